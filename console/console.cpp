@@ -1,0 +1,289 @@
+#include "console.hpp"
+
+#include <stdexcept>
+#include <vector>
+
+#include "float_flags.hpp"
+#include "interrupt.hpp"
+#include "keys.hpp"
+#include "program_end.hpp"
+#include "reply_parse.hpp"
+#include "whole_number.hpp"
+
+namespace console {
+namespace {
+
+constexpr auto progress_interval = std::chrono::milliseconds(33);
+constexpr int operations_between_clock_checks = 64;
+constexpr std::size_t longest_reply = 255;
+
+bool is_printable(char c) { return c >= 32 && c <= 126; }
+
+}  // namespace
+
+Console::Console(Device& device) : device_(device), last_show_(std::chrono::steady_clock::now()) {}
+
+// --- Faults and showing ------------------------------------------------------
+
+void Console::check_faults() {
+  act_on_pending_signal();
+  if (const char* fault = arithmetic_fault()) throw ArithmeticStop{fault};
+}
+
+void Console::show(ShowReason reason) {
+  device_.show(picture(), reason);
+  last_show_ = std::chrono::steady_clock::now();
+}
+
+// Long work that prints is shown now and then, never once per character.
+void Console::note_output() {
+  if (--until_clock_check_ > 0) return;
+  until_clock_check_ = operations_between_clock_checks;
+  check_faults();
+  if (std::chrono::steady_clock::now() - last_show_ >= progress_interval) show(ShowReason::progress);
+}
+
+void Console::show_fault(std::string_view message) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  pattern_.reset();
+  if (column_ != 1) line_end();
+  write_text(message);
+  line_end();
+}
+
+void Console::show_ended() {
+  cursor_visible_ = false;
+  show(ShowReason::ended);
+}
+
+Picture Console::picture() const {
+  Picture picture;
+  picture.text = &text_;
+  picture.cursor_row = row_;
+  picture.cursor_column = column_;
+  picture.cursor_visible = cursor_visible_;
+  return picture;
+}
+
+void Console::end_program() {
+  check_faults();
+  throw ProgramEnded{0};
+}
+
+// --- The cursor ----------------------------------------------------------------
+
+void Console::line_end() {
+  column_ = 1;
+  if (row_ < window_rows) {
+    ++row_;
+  } else {
+    grid().scroll_window();
+    ++scroll_count_;
+    row_ = window_rows;
+  }
+}
+
+void Console::write_char(char ch) {
+  if (column_ > screen_columns) line_end();
+  grid().put_char(row_, column_, ch);
+  ++column_;
+}
+
+void Console::write_text(std::string_view text) {
+  for (char ch : text) write_char(ch);
+}
+
+// An item that does not fit in the rest of the row starts on the next row,
+// unless the cursor is already at the start of one.
+void Console::apply_fit_rule(std::size_t length) {
+  if (column_ > 1 && length > static_cast<std::size_t>(screen_columns + 1 - column_)) line_end();
+}
+
+void Console::close_statement() { pattern_.reset(); }
+
+void Console::finish_item(After after) {
+  if (after == After::line_end) {
+    line_end();
+    close_statement();
+  }
+}
+
+// --- Printing ------------------------------------------------------------------
+
+void Console::clear_screen() {
+  check_faults();
+  grid().clear();
+  row_ = 1;
+  column_ = 1;
+  note_output();
+}
+
+void Console::locate(int row, int column) {
+  check_faults();
+  if (row < 1 || row > window_rows || column < 1 || column > screen_columns)
+    throw std::out_of_range("locate outside rows 1 to 24, columns 1 to 80");
+  row_ = row;
+  column_ = column;
+}
+
+void Console::print_text(std::string_view text, After after) {
+  check_faults();
+  // Texts are printable ASCII; a key text such as Enter or a cursor key,
+  // printed as an answer, shows nothing.
+  std::size_t printable = 0;
+  for (char ch : text) printable += is_printable(ch) ? 1 : 0;
+  apply_fit_rule(printable);
+  if (printable == text.size()) {
+    write_text(text);
+  } else {
+    for (char ch : text)
+      if (is_printable(ch)) write_char(ch);
+  }
+  finish_item(after);
+  note_output();
+}
+
+void Console::print_number(float value, After after) {
+  check_faults();
+  item_.clear();
+  if (pattern_) {
+    pattern_->format_item(value, item_);
+    write_text(item_);
+  } else {
+    item_ = format_free(value);
+    item_ += ' ';
+    apply_fit_rule(item_.size());
+    write_text(item_);
+  }
+  finish_item(after);
+  note_output();
+}
+
+void Console::print_spaces(int count) {
+  check_faults();
+  if (count <= 0) return;
+  for (int i = 0; i < count % screen_columns; ++i) write_char(' ');
+  note_output();
+}
+
+void Console::use_pattern(std::string_view pattern) {
+  if (!pattern_ || pattern_->text() != pattern) {
+    pattern_.emplace(pattern);
+  } else {
+    pattern_.emplace(pattern_->text());
+  }
+}
+
+void Console::end_statement() { close_statement(); }
+
+void Console::set_colours(int foreground, int background) { grid().set_colours(foreground, background); }
+
+// --- Input ---------------------------------------------------------------------
+
+std::string Console::next_key() {
+  check_faults();
+  std::string key = device_.wait_key();
+  check_faults();
+  return key;
+}
+
+std::string Console::wait_key() {
+  check_faults();
+  show(ShowReason::waiting_for_key);
+  return next_key();
+}
+
+std::string Console::poll_key() {
+  note_output();
+  return device_.poll_key().value_or(std::string());
+}
+
+float Console::key_value(std::string_view key) { return console::key_value(key); }
+
+int Console::key_choice() { return to_whole(key_value(wait_key())); }
+
+// The line editor: printable keys are echoed and kept, Backspace takes the
+// last one back, Enter ends the reply. It is the Console's own, so it works
+// the same on every device.
+std::string Console::read_reply() {
+  struct Echo {
+    int row;
+    int column;
+    long scroll_count;
+  };
+  std::string reply;
+  std::vector<Echo> echoes;
+  cursor_visible_ = true;
+  show(ShowReason::waiting_for_reply);
+  while (true) {
+    const std::string key = next_key();
+    if (key == keys::enter) break;
+    if (key == keys::backspace) {
+      if (reply.empty()) continue;
+      const Echo echo = echoes.back();
+      echoes.pop_back();
+      reply.pop_back();
+      const int row = echo.row - static_cast<int>(scroll_count_ - echo.scroll_count);
+      if (row >= 1) {
+        grid().put_char(row, echo.column, ' ');
+        row_ = row;
+        column_ = echo.column;
+      }
+    } else if (key.size() == 1 && is_printable(key[0]) && reply.size() < longest_reply) {
+      write_char(key[0]);
+      echoes.push_back(Echo{row_, column_ - 1, scroll_count_});
+      reply += key[0];
+    } else {
+      continue;
+    }
+    show(ShowReason::reply_echo);
+  }
+  cursor_visible_ = false;
+  line_end();
+  return reply;
+}
+
+// Steps 1 to 3 of every line prompt: the prompt with "? ", the reply, the line end.
+std::string Console::ask(std::string_view prompt) {
+  close_statement();
+  item_.assign(prompt);
+  item_ += "? ";
+  print_text(item_, After::stay);
+  return read_reply();
+}
+
+float Console::prompt_number(std::string_view prompt) {
+  while (true) {
+    const std::string reply = ask(prompt);
+    const NumberReply number = parse_number_reply(reply);
+    if (number.status == ReplyStatus::accepted) return number.value;
+    if (number.status == ReplyStatus::overflow)
+      print_text("Overflow");
+    else
+      line_end();
+    print_text("Redo from start");
+  }
+}
+
+std::string Console::prompt_text(std::string_view prompt) {
+  while (true) {
+    const std::string reply = ask(prompt);
+    if (std::optional<std::string> text = parse_text_reply(reply)) return *text;
+    line_end();
+    print_text("Redo from start");
+  }
+}
+
+void Console::pause(std::string_view prompt) { prompt_text(prompt); }
+
+// --- The clock -----------------------------------------------------------------
+
+float Console::clock_seconds() {
+  note_output();
+  const TimeOfDay time = device_.time_of_day();
+  const int hundredths = ((time.hours * 60 + time.minutes) * 60 + time.seconds) * 100 + time.hundredths;
+  // Below 2^24, so the count is exact and the quotient is rounded once.
+  return static_cast<float>(hundredths) / 100.0f;
+}
+
+}  // namespace console

@@ -1,0 +1,103 @@
+#pragma once
+// The one object every program talks to: the emulated text screen with its
+// print statement and number formats, the line prompt, the key wait, the
+// intro text and the clock. It keeps the exact state of the screen and shows
+// it through a Device only when the program waits, ends, or works for long.
+
+#include <chrono>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "device.hpp"
+#include "intro_text.hpp"
+#include "number_format.hpp"
+#include "text_screen.hpp"
+
+namespace console {
+
+// The separator after a print item: a line end, or the cursor stays behind it.
+enum class After { line_end, stay };
+
+class Console {
+ public:
+  explicit Console(Device& device);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // --- Printing -----------------------------------------------------------
+  void clear_screen();
+  void locate(int row, int column);
+  void print_text(std::string_view text, After after = After::line_end);
+  void print_number(float value, After after = After::line_end);
+  void print_spaces(int count);
+  void use_pattern(std::string_view pattern);
+  void end_statement();
+  void set_colours(int foreground, int background);
+
+  // --- Input --------------------------------------------------------------
+  float prompt_number(std::string_view prompt);
+  std::string prompt_text(std::string_view prompt);
+  // The C/R pause: a line prompt whose reply is not used.
+  void pause(std::string_view prompt = "C/R TO CONTINUE");
+  std::string wait_key();
+  // A key that is already waiting, or the empty text.
+  std::string poll_key();
+  static float key_value(std::string_view key);
+  // wait_key, then the key's value rounded to a whole number.
+  int key_choice();
+
+  void set_intro_text(std::span<const std::string_view> lines) { intro_.set_lines(lines); }
+  // Announces a showing of this many intro lines.
+  void start_intro_showing(int line_count) { intro_.start_showing(line_count); }
+  std::string read_intro_line() { return intro_.read_line(); }
+
+  // Seconds since midnight, in hundredths.
+  float clock_seconds();
+
+  // Ends the program from anywhere; run_program catches it.
+  [[noreturn]] void end_program();
+
+  // --- Seen by run_program, devices and tests ----------------------------
+  // Ends the run if a signal came or the arithmetic overflowed or divided by zero.
+  void check_faults();
+  // Shows a fault message on a row of its own.
+  void show_fault(std::string_view message);
+  void show_ended();
+
+  Picture picture() const;
+  const TextScreen& text_screen() const { return text_; }
+  int cursor_row() const { return row_; }
+  int cursor_column() const { return column_; }
+
+ private:
+  CharacterGrid& grid() { return text_; }
+  void write_char(char ch);
+  void write_text(std::string_view text);
+  void line_end();
+  void apply_fit_rule(std::size_t length);
+  void close_statement();
+  void finish_item(After after);
+  std::string ask(std::string_view prompt);
+  std::string read_reply();
+  std::string next_key();
+  void show(ShowReason reason);
+  void note_output();
+
+  Device& device_;
+  TextScreen text_;
+  IntroText intro_;
+
+  int row_ = 1;
+  int column_ = 1;  // 81 while a wrap is pending
+  long scroll_count_ = 0;
+  bool cursor_visible_ = false;
+  std::optional<PatternScanner> pattern_;
+  std::string item_;  // scratch text of one item
+
+  int until_clock_check_ = 0;
+  std::chrono::steady_clock::time_point last_show_{};
+};
+
+}  // namespace console

@@ -1,0 +1,29 @@
+#pragma once
+// Key texts: one character, or the character 0 followed by the key's PC scan
+// code for keys that have no character.
+
+#include <string>
+
+namespace console::keys {
+
+inline const std::string enter = "\r";
+inline const std::string backspace = "\b";
+inline const std::string escape = "\x1b";
+inline const std::string tab = "\t";
+
+inline std::string scan_code(int code) { return std::string{'\0', static_cast<char>(code)}; }
+
+inline const std::string up = scan_code(72);
+inline const std::string down = scan_code(80);
+inline const std::string left = scan_code(75);
+inline const std::string right = scan_code(77);
+inline const std::string home = scan_code(71);
+inline const std::string end = scan_code(79);
+inline const std::string page_up = scan_code(73);
+inline const std::string page_down = scan_code(81);
+inline const std::string insert = scan_code(82);
+inline const std::string del = scan_code(83);
+// F1 to F10 are 59 to 68.
+inline std::string function(int number) { return scan_code(58 + number); }
+
+}  // namespace console::keys

@@ -1,0 +1,267 @@
+#include "number_format.hpp"
+
+#include <array>
+#include <charconv>
+#include <stdexcept>
+
+namespace console {
+namespace {
+
+void strip_trailing_zeros(DigitString& d) {
+  while (d.digits.size() > 1 && d.digits.back() == '0') {
+    d.digits.pop_back();
+    ++d.exponent;
+  }
+}
+
+bool is_zero(const DigitString& d) { return d.digits == "0"; }
+
+DigitString zero_digits() { return DigitString{"0", 0, false}; }
+
+// Keeps the first `keep` significant digits, rounding half up on the first
+// dropped digit; a carry out of the first digit gives one more digit. Keeping
+// nothing and rounding down leaves zero (with the sign kept, so that a small
+// negative value still shows its "-").
+void round_to_digits(DigitString& d, int keep) {
+  const int n = static_cast<int>(d.digits.size());
+  if (keep >= n || is_zero(d)) return;
+  const bool round_up = d.digits[keep] >= '5';
+  d.exponent += n - keep;
+  d.digits.resize(keep);
+  if (round_up) {
+    int i = keep - 1;
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    if (i < 0)
+      d.digits.insert(d.digits.begin(), '1');
+    else
+      ++d.digits[i];
+  }
+  if (d.digits.empty()) {
+    d.digits.assign(1, '0');
+    d.exponent = 0;
+    return;
+  }
+  strip_trailing_zeros(d);
+}
+
+// The digit of d that stands for 10^power, or '0' outside the string.
+char digit_at_power(const DigitString& d, int power) {
+  const int last = d.exponent;
+  const int first = d.exponent + static_cast<int>(d.digits.size()) - 1;
+  if (power > first || power < last) return '0';
+  return d.digits[first - power];
+}
+
+void append_two_digit_exponent(std::string& out, int exponent) {
+  out += exponent < 0 ? '-' : '+';
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) out += '0';
+  out += std::to_string(magnitude);
+}
+
+}  // namespace
+
+DigitString digit_string(float value) {
+  if (value == 0.0f) return zero_digits();
+  // Every float is exactly a double, and to_chars rounds that exact value to
+  // the 16 significant digits asked for, correctly, without touching the
+  // floating-point status flags.
+  std::array<char, 40> buffer{};
+  const double magnitude = value < 0 ? -static_cast<double>(value) : static_cast<double>(value);
+  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                    std::chars_format::scientific, 15);
+  (void)error;
+  std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  // text is "d.ddddddddddddddde+XX"
+  const std::size_t e_at = text.find('e');
+  DigitString d;
+  d.negative = value < 0;
+  d.digits.reserve(16);
+  d.digits += text[0];
+  d.digits.append(text.substr(2, e_at - 2));
+  int first_power = 0;
+  std::from_chars(text.data() + e_at + (text[e_at + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                  first_power);
+  d.exponent = first_power - static_cast<int>(d.digits.size()) + 1;
+  strip_trailing_zeros(d);
+  return d;
+}
+
+std::string format_free(float value) {
+  if (value == 0.0f) return " 0";
+  DigitString d = digit_string(value);
+  round_to_digits(d, 7);
+  const int n = static_cast<int>(d.digits.size());
+  const int e = d.exponent;
+  const int m = n + e;
+
+  std::string out;
+  out.reserve(16);
+  out += d.negative ? '-' : ' ';
+  if ((e <= 7 && e >= -7) && m <= 7) {
+    if (m >= n) {
+      out += d.digits;
+      out.append(static_cast<std::size_t>(e), '0');
+    } else if (m > 0) {
+      out.append(d.digits, 0, static_cast<std::size_t>(m));
+      out += '.';
+      out.append(d.digits, static_cast<std::size_t>(m));
+    } else {
+      out += '.';
+      out.append(static_cast<std::size_t>(-m), '0');
+      out += d.digits;
+    }
+  } else {
+    out += d.digits[0];
+    if (n > 1) {
+      out += '.';
+      out.append(d.digits, 1);
+    }
+    out += 'E';
+    append_two_digit_exponent(out, m - 1);
+  }
+  return out;
+}
+
+std::string format_field(float value, const Field& field) {
+  const DigitString exact = digit_string(value);
+  const bool negative = value < 0;
+  const char sign = negative ? '-' : (field.plus ? '+' : '\0');
+  const int sign_width = sign != '\0' ? 1 : 0;
+  const int places = field.places;
+  const int decimals = field.decimals;
+
+  DigitString rounded = exact;
+  const int keep = exact.integer_digits() + decimals;
+  if (keep >= 0) round_to_digits(rounded, keep);
+  const int integer_digits = is_zero(rounded) ? 0 : std::max(rounded.integer_digits(), 0);
+
+  std::string out;
+  out.reserve(static_cast<std::size_t>(places + decimals + 8));
+  auto append_decimals = [&](const DigitString& d) {
+    if (!field.has_point) return;
+    out += '.';
+    for (int place = 1; place <= decimals; ++place) out += digit_at_power(d, -place);
+  };
+
+  const int excess = integer_digits + sign_width - places;
+  if (excess <= 0) {
+    int fill = places - (integer_digits + sign_width);
+    const bool lead_zero = integer_digits == 0 && fill >= 1;
+    if (lead_zero) --fill;
+    out.append(static_cast<std::size_t>(fill), ' ');
+    if (sign) out += sign;
+    if (lead_zero) out += '0';
+    for (int power = integer_digits - 1; power >= 0; --power) out += digit_at_power(rounded, power);
+    append_decimals(rounded);
+  } else if (excess <= 4) {
+    out += '%';
+    if (sign) out += sign;
+    for (int power = integer_digits - 1; power >= 0; --power) out += digit_at_power(rounded, power);
+    append_decimals(rounded);
+  } else {
+    // Exponent form inside the field; the position of a sign is always set
+    // aside, so the mantissa gets one integer digit less than the field.
+    int mantissa_integers = std::max(places - 1, 0);
+    int significant = mantissa_integers + decimals;
+    if (significant == 0) {
+      mantissa_integers = 1;
+      significant = 1;
+    }
+    DigitString mantissa = exact;
+    round_to_digits(mantissa, significant);
+    const int exponent = mantissa.integer_digits() - mantissa_integers;
+    // Shift the digits so that they read as the mantissa.
+    mantissa.exponent -= exponent;
+    out += '%';
+    out.append(static_cast<std::size_t>(std::max(places - (mantissa_integers + sign_width), 0)), ' ');
+    if (sign) out += sign;
+    for (int power = mantissa_integers - 1; power >= 0; --power) out += digit_at_power(mantissa, power);
+    append_decimals(mantissa);
+    out += 'E';
+    append_two_digit_exponent(out, exponent);
+  }
+  return out;
+}
+
+std::vector<PatternPiece> parse_pattern(std::string_view pattern) {
+  std::vector<PatternPiece> pieces;
+  std::string literal;
+  auto flush_literal = [&] {
+    if (literal.empty()) return;
+    pieces.push_back(PatternPiece{false, literal, {}});
+    literal.clear();
+  };
+  auto at = [&](std::size_t i) { return i < pattern.size() ? pattern[i] : '\0'; };
+  auto starts_field = [&](std::size_t i) {
+    const char c = at(i);
+    if (c == '#') return true;
+    if (c == '+') return at(i + 1) == '#' || (at(i + 1) == '.' && at(i + 2) == '#');
+    if (c == '.') return at(i + 1) == '#';
+    return false;
+  };
+
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    if (pattern[i] == '_') {
+      literal += i + 1 < pattern.size() ? pattern[i + 1] : '_';
+      i += 2;
+      continue;
+    }
+    if (!starts_field(i)) {
+      literal += pattern[i++];
+      continue;
+    }
+    flush_literal();
+    Field field;
+    if (pattern[i] == '+') {
+      field.plus = true;
+      ++field.places;
+      ++i;
+    }
+    while (at(i) == '#') {
+      ++field.places;
+      ++i;
+    }
+    if (at(i) == '.') {
+      field.has_point = true;
+      ++i;
+      while (at(i) == '#') {
+        ++field.decimals;
+        ++i;
+      }
+    }
+    pieces.push_back(PatternPiece{true, {}, field});
+  }
+  flush_literal();
+  return pieces;
+}
+
+PatternScanner::PatternScanner(std::string_view pattern)
+    : text_(pattern), pieces_(parse_pattern(pattern)) {
+  bool has_field = false;
+  for (const auto& piece : pieces_) has_field = has_field || piece.is_field;
+  if (!has_field) throw std::invalid_argument("number pattern without a field: " + text_);
+}
+
+void PatternScanner::format_item(float value, std::string& out) {
+  while (true) {
+    if (position_ == pieces_.size()) position_ = 0;
+    const PatternPiece& piece = pieces_[position_++];
+    if (piece.is_field) {
+      out += format_field(value, piece.field);
+      break;
+    }
+    out += piece.literal;
+  }
+  while (position_ < pieces_.size() && !pieces_[position_].is_field) out += pieces_[position_++].literal;
+}
+
+std::string format_using(std::string_view pattern, std::span<const float> values) {
+  PatternScanner scanner(pattern);
+  std::string out;
+  for (float value : values) scanner.format_item(value, out);
+  return out;
+}
+
+}  // namespace console

@@ -1,0 +1,70 @@
+#pragma once
+// How a single-precision number becomes text: free format (a number printed
+// as it is) and number patterns such as "##.#####_    ".
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+// A non-zero value described as |v| = digits × 10^exponent, with the digits
+// read as a whole number and carrying no trailing zeros. Zero is "0", 0.
+struct DigitString {
+  std::string digits;
+  int exponent = 0;
+  bool negative = false;
+
+  int integer_digits() const { return static_cast<int>(digits.size()) + exponent; }
+};
+
+// The value to 16 significant digits, trailing zeros removed.
+DigitString digit_string(float value);
+
+// The free-format text: sign character (a space for positive values) and
+// digits, without the space that the print statement adds after a number.
+std::string format_free(float value);
+
+// One numeric field of a pattern: an optional leading "+", integer places
+// and optionally a point with decimal places.
+struct Field {
+  bool plus = false;
+  int places = 0;  // the "#" before the point, plus one for a leading "+"
+  bool has_point = false;
+  int decimals = 0;
+};
+
+std::string format_field(float value, const Field& field);
+
+// A pattern cut into literal text and fields, in the order they stand.
+struct PatternPiece {
+  bool is_field = false;
+  std::string literal;
+  Field field;
+};
+
+std::vector<PatternPiece> parse_pattern(std::string_view pattern);
+
+// Prints number items through a pattern: literal text up to a field (the
+// scan restarts at the beginning when it runs off the end), the field, then
+// literal text up to the next field or the end.
+class PatternScanner {
+ public:
+  explicit PatternScanner(std::string_view pattern);
+
+  // Appends the text of one number item to out.
+  void format_item(float value, std::string& out);
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::vector<PatternPiece> pieces_;
+  std::size_t position_ = 0;
+};
+
+// The text a print statement shows for these number items under this
+// pattern, fields and literal text included.
+std::string format_using(std::string_view pattern, std::span<const float> values);
+
+}  // namespace console

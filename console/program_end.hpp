@@ -1,0 +1,29 @@
+#pragma once
+// The ways a program run stops from deep inside a routine. Each unwinds to
+// run_program, which restores the terminal and chooses the exit status.
+
+#include <string>
+
+namespace console {
+
+// The program's own end (an exit entry, a final key).
+struct ProgramEnded {
+  int status = 0;
+};
+
+// An arithmetic overflow or division by zero: "Overflow" or "Division by zero".
+struct ArithmeticStop {
+  std::string message;
+};
+
+// The keys ran out while the program waited for one (a transcript or a test).
+struct InputExhausted {
+  std::string message;
+};
+
+// SIGINT, SIGTERM or SIGHUP arrived.
+struct Interrupted {
+  int signal = 0;
+};
+
+}  // namespace console

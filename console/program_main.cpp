@@ -1,0 +1,89 @@
+#include "program_main.hpp"
+
+#include <unistd.h>
+
+#include <cfenv>
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "interrupt.hpp"
+#include "program_end.hpp"
+#include "terminal_device.hpp"
+#include "transcript_device.hpp"
+
+#ifndef LAB_VERSION
+#define LAB_VERSION "unknown"
+#endif
+
+namespace console {
+
+std::string_view suite_version() { return LAB_VERSION; }
+
+RunResult run_on_device(Device& device, const ProgramBody& body) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  Console console(device);
+  RunResult result;
+  try {
+    body(console);
+    console.check_faults();
+  } catch (const ProgramEnded& ended) {
+    result.status = ended.status;
+  } catch (const ArithmeticStop& stop) {
+    console.show_fault(stop.message);
+    result = RunResult{1, stop.message};
+  } catch (const InputExhausted& exhausted) {
+    return RunResult{3, exhausted.message};
+  } catch (const Interrupted& interrupted) {
+    return RunResult{128 + interrupted.signal, {}};
+  } catch (const std::exception& error) {
+    return RunResult{70, std::string("internal error: ") + error.what()};
+  }
+  console.show_ended();
+  return result;
+}
+
+int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
+  if (argc > 1) {
+    const std::string_view argument = argv[1];
+    if (argc == 2 && argument == "--help") {
+      std::printf("Usage: %.*s\n\n%.*s\n", static_cast<int>(info.name.size()), info.name.data(),
+                  static_cast<int>(info.help.size()), info.help.data());
+      return 0;
+    }
+    if (argc == 2 && argument == "--version") {
+      std::printf("%.*s (fourier lab) %.*s\n", static_cast<int>(info.name.size()), info.name.data(),
+                  static_cast<int>(suite_version().size()), suite_version().data());
+      return 0;
+    }
+    std::fprintf(stderr, "usage: %.*s [--help | --version] (the program takes no arguments)\n",
+                 static_cast<int>(info.name.size()), info.name.data());
+    return 2;
+  }
+
+  std::setlocale(LC_ALL, "");
+  install_signal_handlers();
+  RunResult result;
+  {
+    std::unique_ptr<Device> device;
+    try {
+      if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
+        device = std::make_unique<TerminalDevice>();
+      else
+        device = std::make_unique<TranscriptDevice>();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%.*s: cannot use the terminal: %s\n", static_cast<int>(info.name.size()),
+                   info.name.data(), error.what());
+      return 70;
+    }
+    result = run_on_device(*device, body);
+    device->close();
+  }
+  if (!result.message.empty())
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+                 result.message.c_str());
+  return result.status;
+}
+
+}  // namespace console

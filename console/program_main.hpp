@@ -1,0 +1,36 @@
+#pragma once
+// The frame around every program: arguments, the choice of device, signals,
+// the end of the run and its exit status.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "console.hpp"
+
+namespace console {
+
+struct ProgramInfo {
+  std::string_view name;
+  // A short paragraph: what the program shows and which keys it takes.
+  std::string_view help;
+};
+
+using ProgramBody = std::function<void(Console&)>;
+
+// The suite's version, printed by --version.
+std::string_view suite_version();
+
+// Exit statuses besides 0: 1 arithmetic fault, 2 bad arguments, 3 input ran
+// out, 70 internal error, 128 + n signal n.
+int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
+
+struct RunResult {
+  int status = 0;
+  std::string message;  // what goes to standard error after the terminal is restored
+};
+
+// The run itself on a given device, for run_program and the tests.
+RunResult run_on_device(Device& device, const ProgramBody& body);
+
+}  // namespace console

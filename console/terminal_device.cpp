@@ -1,0 +1,196 @@
+#include "terminal_device.hpp"
+
+#include <curses.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string_view>
+
+#include "interrupt.hpp"
+#include "keys.hpp"
+#include "local_clock.hpp"
+
+namespace console {
+namespace {
+
+termios saved_terminal{};
+
+// Called from a signal handler: only async-signal-safe calls.
+void restore_terminal_in_emergency() {
+  tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
+  static const char reset[] = "\x1b[0m\x1b[?25h\x1b[?1049l\r\n";
+  [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, reset, sizeof reset - 1);
+}
+
+// The standard EGA order (black, blue, green, cyan, red, magenta, brown,
+// grey) in curses' numbering.
+constexpr short curses_base_colour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                         COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+std::optional<std::string> decode_function_key(wint_t code) {
+  switch (code) {
+    case KEY_UP: return keys::up;
+    case KEY_DOWN: return keys::down;
+    case KEY_LEFT: return keys::left;
+    case KEY_RIGHT: return keys::right;
+    case KEY_HOME: return keys::home;
+    case KEY_END: return keys::end;
+    case KEY_PPAGE: return keys::page_up;
+    case KEY_NPAGE: return keys::page_down;
+    case KEY_IC: return keys::insert;
+    case KEY_DC: return keys::del;
+    case KEY_ENTER: return keys::enter;
+    case KEY_BACKSPACE: return keys::backspace;
+    case KEY_F(11): return keys::scan_code(133);
+    case KEY_F(12): return keys::scan_code(134);
+    default: break;
+  }
+  for (int number = 1; number <= 10; ++number)
+    if (code == static_cast<wint_t>(KEY_F(number))) return keys::function(number);
+  return std::nullopt;
+}
+
+std::optional<std::string> decode_character(wint_t ch) {
+  if (ch == '\n' || ch == '\r') return keys::enter;
+  if (ch == 127 || ch == 8) return keys::backspace;
+  if (ch < 128) return std::string(1, static_cast<char>(ch));
+  return std::nullopt;  // the suite's texts are ASCII
+}
+
+}  // namespace
+
+TerminalDevice::TerminalDevice() {
+  tcgetattr(STDIN_FILENO, &saved_terminal);
+  set_emergency_restore(restore_terminal_in_emergency);
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    set_emergency_restore(nullptr);
+    throw std::runtime_error("the terminal type is unknown to curses");
+  }
+  open_ = true;
+  cbreak();  // Ctrl-C stays a signal
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(25);
+  curs_set(0);
+  if (has_colors()) {
+    start_color();
+    use_default_colors();
+  }
+}
+
+TerminalDevice::~TerminalDevice() { close(); }
+
+void TerminalDevice::close() {
+  if (!open_) return;
+  open_ = false;
+  endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
+  set_emergency_restore(nullptr);
+  // The programs end leaving their screen as it is: put it on the normal
+  // screen, where the shell prompt will follow it.
+  if (have_picture_) {
+    const std::string text = grid_text(grid_);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
+}
+
+short TerminalDevice::colour_pair(int foreground, int background) {
+  if (!has_colors()) return 0;
+  // Light grey on black is the terminal's own default look.
+  if (foreground == 7 && background == 0) return 0;
+  short& pair = pairs_[static_cast<std::size_t>(foreground * 16 + background)];
+  if (pair == 0 && next_pair_ < COLOR_PAIRS) {
+    const bool bright = COLORS >= 16;
+    auto colour = [&](int ega) {
+      return static_cast<short>(curses_base_colour[ega & 7] + (bright && ega >= 8 ? 8 : 0));
+    };
+    init_pair(next_pair_, colour(foreground), colour(background));
+    pair = next_pair_++;
+  }
+  return pair;
+}
+
+void TerminalDevice::draw() {
+  const int rows = LINES < screen_rows ? LINES : screen_rows;
+  const int columns = COLS < screen_columns ? COLS : screen_columns;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const DisplayCell& cell = grid_[static_cast<std::size_t>(row * screen_columns + column)];
+      const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+      attr_t attributes = A_NORMAL;
+      if (has_colors() && COLORS < 16 && cell.foreground >= 8) attributes |= A_BOLD;
+      cchar_t shown;
+      setcchar(&shown, text, attributes, colour_pair(cell.foreground, cell.background), nullptr);
+      mvadd_wch(row, column, &shown);
+    }
+  }
+  if (rows < screen_rows || columns < screen_columns) {
+    static constexpr std::string_view notice = " Enlarge this window to 80x25 to see the whole screen ";
+    attron(A_REVERSE);
+    mvaddnstr(rows - 1, 0, notice.data(), COLS < static_cast<int>(notice.size()) ? COLS : static_cast<int>(notice.size()));
+    attroff(A_REVERSE);
+  }
+  const int cursor_column = cursor_column_ > screen_columns ? screen_columns : cursor_column_;
+  if (cursor_visible_ && cursor_row_ <= rows && cursor_column <= columns) {
+    move(cursor_row_ - 1, cursor_column - 1);
+    curs_set(1);
+  } else {
+    curs_set(0);
+  }
+  refresh();
+}
+
+void TerminalDevice::show(const Picture& picture, ShowReason reason) {
+  (void)reason;
+  grid_ = render(picture);
+  have_picture_ = true;
+  cursor_row_ = picture.cursor_row;
+  cursor_column_ = picture.cursor_column;
+  cursor_visible_ = picture.cursor_visible;
+  draw();
+}
+
+std::optional<std::string> TerminalDevice::read_key() {
+  while (true) {
+    wint_t ch = 0;
+    const int kind = get_wch(&ch);
+    if (kind == ERR) return std::nullopt;
+    if (kind == KEY_CODE_YES) {
+      if (ch == KEY_RESIZE) {
+        clear();
+        if (have_picture_) draw();
+        continue;
+      }
+      if (std::optional<std::string> key = decode_function_key(ch)) return key;
+      continue;
+    }
+    if (std::optional<std::string> key = decode_character(ch)) return key;
+  }
+}
+
+std::string TerminalDevice::wait_key() {
+  while (true) {
+    act_on_pending_signal();
+    if (std::optional<std::string> key = read_key()) return *key;
+    // Sleep until a byte arrives or a signal (Ctrl-C, a resize) wakes us.
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    ::poll(&input, 1, -1);
+  }
+}
+
+std::optional<std::string> TerminalDevice::poll_key() {
+  act_on_pending_signal();
+  return read_key();
+}
+
+TimeOfDay TerminalDevice::time_of_day() { return local_time_of_day(); }
+
+}  // namespace console

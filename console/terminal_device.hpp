@@ -1,0 +1,45 @@
+#pragma once
+// The device of interactive use: ncursesw in the terminal the program was
+// started from. Keys are decoded to key texts; the picture is drawn into the
+// top-left 80x25 cells; when the program ends the terminal is given back
+// with the last screen left on it.
+
+#include <array>
+#include <memory>
+
+#include "device.hpp"
+
+struct screen;
+
+namespace console {
+
+class TerminalDevice final : public Device {
+ public:
+  TerminalDevice();
+  ~TerminalDevice() override;
+  TerminalDevice(const TerminalDevice&) = delete;
+  TerminalDevice& operator=(const TerminalDevice&) = delete;
+
+  std::string wait_key() override;
+  std::optional<std::string> poll_key() override;
+  void show(const Picture& picture, ShowReason reason) override;
+  TimeOfDay time_of_day() override;
+  void close() override;
+
+ private:
+  std::optional<std::string> read_key();
+  void draw();
+  short colour_pair(int foreground, int background);
+
+  ::screen* screen_ = nullptr;
+  bool open_ = false;
+  bool have_picture_ = false;
+  DisplayGrid grid_{};
+  int cursor_row_ = 1;
+  int cursor_column_ = 1;
+  bool cursor_visible_ = false;
+  std::array<short, 256> pairs_{};  // (foreground, background) -> curses pair, 0 = not yet made
+  short next_pair_ = 1;
+};
+
+}  // namespace console

@@ -1,0 +1,73 @@
+#include "transcript_device.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "interrupt.hpp"
+#include "keys.hpp"
+#include "local_clock.hpp"
+#include "program_end.hpp"
+
+namespace console {
+
+TranscriptDevice::TranscriptDevice(int input_fd, std::FILE* output) : input_fd_(input_fd), output_(output) {}
+
+int TranscriptDevice::read_byte(bool block) {
+  if (buffer_at_ < buffer_.size()) return static_cast<unsigned char>(buffer_[buffer_at_++]);
+  if (!block) {
+    pollfd ready{input_fd_, POLLIN, 0};
+    if (::poll(&ready, 1, 0) <= 0) return -2;
+  }
+  char chunk[4096];
+  while (true) {
+    const ssize_t got = ::read(input_fd_, chunk, sizeof chunk);
+    if (got > 0) {
+      buffer_.assign(chunk, static_cast<std::size_t>(got));
+      buffer_at_ = 1;
+      return static_cast<unsigned char>(buffer_[0]);
+    }
+    if (got == 0) return -1;
+    if (errno != EINTR) return -1;
+    act_on_pending_signal();
+  }
+}
+
+// A line end is the Enter key; a carriage return and line feed together are one Enter.
+std::optional<std::string> TranscriptDevice::key_from_byte(int byte) {
+  const bool was_carriage_return = after_carriage_return_;
+  after_carriage_return_ = byte == '\r';
+  if (byte == '\n' && was_carriage_return) return std::nullopt;
+  if (byte == '\n' || byte == '\r') return keys::enter;
+  if (byte == 127) return keys::backspace;
+  return std::string(1, static_cast<char>(byte));
+}
+
+std::string TranscriptDevice::wait_key() {
+  while (true) {
+    const int byte = read_byte(true);
+    if (byte < 0) throw InputExhausted{"input ended while the program was waiting for it"};
+    if (std::optional<std::string> key = key_from_byte(byte)) return *key;
+  }
+}
+
+std::optional<std::string> TranscriptDevice::poll_key() {
+  while (true) {
+    const int byte = read_byte(false);
+    if (byte < 0) return std::nullopt;
+    if (std::optional<std::string> key = key_from_byte(byte)) return key;
+  }
+}
+
+void TranscriptDevice::show(const Picture& picture, ShowReason reason) {
+  if (!is_wait(reason) && reason != ShowReason::ended) return;
+  const std::string text = grid_text(render(picture));
+  std::fwrite(text.data(), 1, text.size(), output_);
+  std::fputs("\f\n", output_);
+  std::fflush(output_);
+}
+
+TimeOfDay TranscriptDevice::time_of_day() { return local_time_of_day(); }
+
+}  // namespace console

@@ -1,0 +1,129 @@
+#include "harmtab1.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "script_run.hpp"
+
+namespace harmtab1 {
+namespace {
+
+using console::testing::row_matches;
+using console::testing::run_script;
+using console::testing::trimmed_rows;
+
+// A table row: the frequency in free format, four spaces, four 12-character groups.
+std::string table_row(int k, const std::array<const char*, 4>& values) {
+  std::string row(1, ' ');
+  row += std::to_string(k);
+  row += "     ";
+  for (const char* value : values) {
+    row += value;
+    row += "    ";
+  }
+  return row;
+}
+
+TEST(Harmtab1, TableShowsHalfTheOddHarmonicsAtKAndSixteenMinusK) {
+  const char* zero = "~0.00000";
+  const char* exact_zero = " 0.00000";
+  std::array<const char*, 16> fcos, ycos;
+  fcos.fill(zero);
+  ycos.fill(exact_zero);
+  fcos[1] = fcos[15] = " 0.50000";
+  fcos[3] = fcos[13] = " 0.05556";
+  fcos[5] = fcos[11] = " 0.02000";
+  fcos[7] = fcos[9] = " 0.01020";
+  ycos[1] = " 1.00000";
+  ycos[3] = " 0.11111";
+  ycos[5] = " 0.04000";
+  ycos[7] = " 0.02041";
+
+  const auto run = run_script(harmtab1::run, "N");
+  ASSERT_EQ(run.snapshots.size(), 2u);
+  const auto rows = trimmed_rows(run.snapshots[0]);
+  EXPECT_EQ(rows[0], "");
+  EXPECT_EQ(rows[1], "");
+  EXPECT_EQ(rows[2], "FREQ    F(COS)      F(SIN)      Y(COS)      Y(SIN)");
+  EXPECT_EQ(rows[3], "");
+  for (int k = 0; k <= 15; ++k)
+    EXPECT_TRUE(row_matches(rows[static_cast<std::size_t>(4 + k)], table_row(k, {fcos[k], zero, ycos[k], exact_zero})))
+        << "frequency " << k;
+  EXPECT_EQ(rows[20], "");
+  EXPECT_EQ(rows[21], "MORE (Y/N)?");
+  EXPECT_EQ(run.snapshots[0].cursor_row, 22);
+  EXPECT_EQ(run.snapshots[0].cursor_column, 13);
+  // Frequencies of two digits push their number columns one place right.
+  EXPECT_EQ(run.snapshots[0].row(14)[9], '.');
+  EXPECT_EQ(run.snapshots[0].row(15)[10], '.');
+}
+
+TEST(Harmtab1, CapitalYRepeatsTheRunAndAnyOtherKeyEndsIt) {
+  const auto repeated = run_script(harmtab1::run, "YY\n");
+  ASSERT_EQ(repeated.snapshots.size(), 4u);
+  EXPECT_EQ(repeated.result.status, 0);
+  EXPECT_EQ(trimmed_rows(repeated.snapshots[1]), trimmed_rows(repeated.snapshots[0]));
+  EXPECT_EQ(trimmed_rows(repeated.snapshots[2]), trimmed_rows(repeated.snapshots[0]));
+  // Enter ends the program and leaves the screen as it is.
+  EXPECT_EQ(trimmed_rows(repeated.last())[21], "MORE (Y/N)?");
+  EXPECT_EQ(trimmed_rows(repeated.last())[2], "FREQ    F(COS)      F(SIN)      Y(COS)      Y(SIN)");
+
+  for (const char* key : {"y", "N", " "}) {
+    const auto ended = run_script(harmtab1::run, key);
+    ASSERT_EQ(ended.snapshots.size(), 2u) << key;
+    EXPECT_TRUE(row_matches(ended.last().row(22), std::string("MORE (Y/N)? ") + key)) << key;
+  }
+}
+
+// The built program, run with its standard input and output not a terminal.
+struct ProcessRun {
+  int status = -1;
+  std::string output;
+};
+
+// The keys are given as printf(1) reads them.
+ProcessRun run_binary(const std::string& arguments, const std::string& keys) {
+  const std::string command = "printf '" + keys + "' | " LAB_BIN_DIR "/harmtab1 " + arguments + " 2>/dev/null";
+  ProcessRun result;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+TEST(Harmtab1Binary, WritesTheTableAsTranscriptSnapshots) {
+  const ProcessRun run = run_binary("", "Y\\n");
+  EXPECT_EQ(run.status, 0);
+  const std::size_t first_end = run.output.find("\f\n");
+  ASSERT_NE(first_end, std::string::npos);
+  const std::string first = run.output.substr(0, first_end);
+  EXPECT_EQ(first.substr(0, 53), "\n\nFREQ    F(COS)      F(SIN)      Y(COS)      Y(SIN)\n");
+  EXPECT_NE(first.find("\n 1      0.50000"), std::string::npos);
+  EXPECT_EQ(first.substr(first.size() - 13), "\nMORE (Y/N)?\n");
+  // Two waits and the end: three snapshots, the last one showing the answer.
+  std::size_t snapshots = 0;
+  for (std::size_t at = 0; (at = run.output.find("\f\n", at)) != std::string::npos; at += 2) ++snapshots;
+  EXPECT_EQ(snapshots, 3u);
+  EXPECT_EQ(run.output.substr(run.output.size() - 15), "\nMORE (Y/N)?\n\f\n");
+}
+
+TEST(Harmtab1Binary, TakesNoArguments) {
+  EXPECT_EQ(run_binary("--help", "").status, 0);
+  EXPECT_NE(run_binary("--help", "").output.find("MORE (Y/N)?"), std::string::npos);
+  EXPECT_EQ(run_binary("--version", "").status, 0);
+  EXPECT_EQ(run_binary("extra", "").status, 2);
+  EXPECT_EQ(run_binary("", "\\n").status, 0);
+  // Input that runs out while the program waits for a key.
+  EXPECT_EQ(run_binary("", "").status, 3);
+}
+
+}  // namespace
+}  // namespace harmtab1
