@@ -166,13 +166,7 @@ void Console::print_spaces(int count) {
   note_output();
 }
 
-void Console::use_pattern(std::string_view pattern) {
-  if (!pattern_ || pattern_->text() != pattern) {
-    pattern_.emplace(pattern);
-  } else {
-    pattern_.emplace(pattern_->text());
-  }
-}
+void Console::use_pattern(std::string_view pattern) { pattern_.emplace(pattern); }
 
 void Console::end_statement() { close_statement(); }
 

@@ -1,7 +1,11 @@
 #include "harmtab1.hpp"
 
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <array>
 #include <cstdio>
@@ -123,6 +127,40 @@ TEST(Harmtab1Binary, TakesNoArguments) {
   EXPECT_EQ(run_binary("", "\\n").status, 0);
   // Input that runs out while the program waits for a key.
   EXPECT_EQ(run_binary("", "").status, 3);
+}
+
+TEST(Harmtab1Binary, ATerminationSignalEndsTheWaitWithStatus128PlusTheSignal) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    // The program waits for a key on a pipe that stays open and silent.
+    int keys[2];
+    int screen[2];
+    ASSERT_EQ(pipe(keys), 0);
+    ASSERT_EQ(pipe(screen), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, keys[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, screen[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, keys[1]);
+    posix_spawn_file_actions_addclose(&actions, screen[0]);
+    char program[] = LAB_BIN_DIR "/harmtab1";
+    char* argv[] = {program, nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(keys[0]);
+    close(screen[1]);
+    // The first snapshot ends with a form feed: the program is at its key wait.
+    char ch = 0;
+    while (read(screen[0], &ch, 1) == 1 && ch != '\f') {
+    }
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(keys[1]);
+    close(screen[0]);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+  }
 }
 
 }  // namespace
