@@ -4,9 +4,9 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "binary_run.hpp"
+#include "expected_rows.hpp"
 #include "script_run.hpp"
 
 namespace recontab {
@@ -15,24 +15,14 @@ namespace {
 using console::testing::row_matches;
 using console::testing::run_script;
 using console::testing::trimmed_rows;
+using tutorial::testing::expect_heading_on_row_3;
+using tutorial::testing::spectrum_heading;
+using tutorial::testing::table_row;
 
-constexpr const char* spectrum_heading = "FREQ    F(COS)      F(SIN)      Y(COS)      Y(SIN)";
-constexpr const char* reconstruction_heading = "T        Z(I)        Y(I)";
+constexpr std::string_view reconstruction_heading = "T        Z(I)        Y(I)";
 // A value that is zero in exact arithmetic shows a rounding residue of either sign.
 constexpr const char* residue = "~0.00000";
 constexpr const char* exact_zero = " 0.00000";
-
-// A table line: the row number in free format, four spaces, 12 characters a value.
-std::string table_row(int index, const std::vector<const char*>& values) {
-  std::string row(1, ' ');
-  row += std::to_string(index);
-  row += "     ";
-  for (const char* value : values) {
-    row += value;
-    row += "    ";
-  }
-  return row;
-}
 
 TEST(Recontab, SpectrumTableShowsHalfTheOddHarmonicsBesideTheirAmplitudes) {
   std::array<const char*, 16> fcos, ycos;
@@ -51,10 +41,7 @@ TEST(Recontab, SpectrumTableShowsHalfTheOddHarmonicsBesideTheirAmplitudes) {
   ASSERT_EQ(run.snapshots.size(), 2u);
   const auto& screen = run.snapshots[0];
   const auto rows = trimmed_rows(screen);
-  EXPECT_EQ(rows[0], "");
-  EXPECT_EQ(rows[1], "");
-  EXPECT_EQ(rows[2], spectrum_heading);
-  EXPECT_EQ(rows[3], "");
+  expect_heading_on_row_3(screen, spectrum_heading);
   for (int k = 0; k <= 15; ++k)
     EXPECT_TRUE(row_matches(screen.row(5 + k), table_row(k, {fcos[k], residue, ycos[k], exact_zero})))
         << "frequency " << k;
@@ -96,7 +83,7 @@ TEST(Recontab, AnyKeyButCapitalYEndsTheProgramAtEitherQuestion) {
     int echo_row;
     const char* echo_row_text;  // the row holding the echoed key, as the program ends
     int heading_row;
-    const char* heading;
+    std::string_view heading;
     std::size_t snapshots;
   };
   const Case cases[] = {

@@ -68,40 +68,32 @@ void Shapegen::triangle_wave() {
   for (int K = 1; K <= 7; K += 2) C2[K][2] = 1.0f / std::pow(static_cast<float>(K), 2.0f);
 }
 
-// sin x + i cos x = i e^(-ix): all of it at frequency 1, imaginary.
-void Shapegen::circle() {
+void Shapegen::trace_curve(Curve real, Curve imaginary) {
   for (int J = 0; J <= 15; ++J) {
     const float X = static_cast<float>(J) * DX;
-    C[J][1] = std::sin(X);
-    S[J][1] = std::cos(X);
+    C[J][1] = real(X);
+    S[J][1] = imaginary(X);
     C2[J][1] = C[J][1];
     S2[J][1] = S[J][1];
   }
+}
+
+// sin x + i cos x = i e^(-ix): all of it at frequency 1, imaginary.
+void Shapegen::circle() {
+  trace_curve([](float x) { return std::sin(x); }, [](float x) { return std::cos(x); });
   S2[1][2] = 1.0f;
 }
 
 // sin x + 2i cos x = 1.5i e^(-ix) + 0.5i e^(ix).
 void Shapegen::ellipse_1() {
-  for (int J = 0; J <= 15; ++J) {
-    const float X = static_cast<float>(J) * DX;
-    C[J][1] = std::sin(X);
-    S[J][1] = std::cos(X) * 2.0f;
-    C2[J][1] = C[J][1];
-    S2[J][1] = S[J][1];
-  }
+  trace_curve([](float x) { return std::sin(x); }, [](float x) { return std::cos(x) * 2.0f; });
   S2[1][2] = 1.5f;
   S2[15][2] = 0.5f;
 }
 
 // cos x + 2i sin x = -0.5 e^(-ix) + 1.5 e^(ix).
 void Shapegen::ellipse_2() {
-  for (int J = 0; J <= 15; ++J) {
-    const float X = static_cast<float>(J) * DX;
-    C[J][1] = std::cos(X);
-    S[J][1] = std::sin(X) * 2.0f;
-    C2[J][1] = C[J][1];
-    S2[J][1] = S[J][1];
-  }
+  trace_curve([](float x) { return std::cos(x); }, [](float x) { return std::sin(x) * 2.0f; });
   C2[1][2] = -0.5f;
   C2[15][2] = 1.5f;
 }

@@ -30,6 +30,10 @@ class Shapegen {
   void circle();
   void ellipse_1();
   void ellipse_2();
+  // A closed curve traced by the complex function real(x) + i imaginary(x)
+  // over the 16 points, with its copy kept for the comparison.
+  using Curve = float (*)(float);
+  void trace_curve(Curve real, Curve imaginary);
   void transform_function();
   void inverse_transform();
   // The direct summation from column SRC into column DST.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "binary_run.hpp"
+#include "expected_rows.hpp"
 #include "script_run.hpp"
 
 namespace shapegen {
@@ -17,9 +18,14 @@ namespace {
 using console::testing::row_matches;
 using console::testing::run_script;
 using console::testing::trimmed_rows;
+using tutorial::testing::expect_heading_on_row_3;
+using tutorial::testing::spectrum_heading;
+using tutorial::testing::table_row;
 
-constexpr const char* spectrum_heading = "FREQ    F(COS)      F(SIN)      Y(COS)      Y(SIN)";
-constexpr const char* inverse_heading = " T        RECONSTRUCTION          INPUT FUNCTION";
+constexpr std::string_view inverse_heading = " T        RECONSTRUCTION          INPUT FUNCTION";
+
+// The angle between two of the 16 points.
+constexpr double step = 3.14159265358979 / 8;
 
 const std::vector<std::string> main_menu_rows{
     "", "", "         MAIN MENU", "", " 1 = GENERATE FUNCTION", "", " 2 = TRANSFORM FUNCTION", "",
@@ -53,8 +59,15 @@ Columns read_columns(const console::Snapshot& screen) {
   return columns;
 }
 
-// The screen that waits at the C/R pause after these keys; the script then
-// continues with Enter and ends the program with key 4.
+// Every value of the table is an exact zero.
+void expect_all_zero(const console::Snapshot& screen) {
+  for (int r = 0; r <= 15; ++r)
+    EXPECT_TRUE(row_matches(screen.row(5 + r), table_row(r, {" 0.00000", " 0.00000", " 0.00000", " 0.00000"})))
+        << "row " << r;
+}
+
+// Snapshot `index` of the run, which must be a table waiting at its C/R
+// pause: an empty row 21 and the prompt on row 22.
 const console::Snapshot& pause_screen(const console::testing::ScriptRun& run, std::size_t index) {
   EXPECT_GT(run.snapshots.size(), index);
   const auto& screen = run.snapshots.at(index);
@@ -93,18 +106,6 @@ TEST(Shapegen, KeyFiveAtTheFunctionMenuEndsTheProgram) {
   EXPECT_EQ(run.result.status, 0);
   EXPECT_EQ(run.last().reason, console::ShowReason::ended);
   expect_screen(run.last(), function_menu_rows);
-}
-
-// A transform table: the frequency, four spaces, four 12-character values.
-std::string table_row(int k, const std::array<std::string, 4>& values) {
-  std::string row(1, ' ');
-  row += std::to_string(k);
-  row += "     ";
-  for (const std::string& value : values) {
-    row += value;
-    row += "    ";
-  }
-  return row;
 }
 
 struct SpectrumValue {
@@ -160,30 +161,22 @@ TEST(Shapegen, TransformOfEachShapeShowsItsReferenceSpectrum) {
     const auto run = run_script(shapegen::run, std::string("1") + shape.key + "2\n4");
     ASSERT_EQ(run.snapshots.size(), 6u);
     const auto& screen = pause_screen(run, 3);
-    const auto rows = trimmed_rows(screen);
-    EXPECT_EQ(rows[0], "");
-    EXPECT_EQ(rows[1], "");
-    EXPECT_EQ(rows[2], spectrum_heading);
-    EXPECT_EQ(rows[3], "");
-    for (int k = 0; k <= 15; ++k)
-      EXPECT_TRUE(row_matches(screen.row(5 + k), table_row(k, expected[static_cast<std::size_t>(k)])))
-          << "frequency " << k;
+    expect_heading_on_row_3(screen, spectrum_heading);
+    for (int k = 0; k <= 15; ++k) {
+      const auto& e = expected[static_cast<std::size_t>(k)];
+      EXPECT_TRUE(row_matches(screen.row(5 + k), table_row(k, {e[0], e[1], e[2], e[3]}))) << "frequency " << k;
+    }
     expect_screen(run.snapshots[4], main_menu_rows);
   }
 }
 
 TEST(Shapegen, InverseTransformGivesBackTheInput) {
-  constexpr double step = 3.14159265358979 / 8;
   for (const Shape& shape : shapes()) {
     SCOPED_TRACE(shape.name);
     const auto run = run_script(shapegen::run, std::string("1") + shape.key + "2\n3\n3\n4");
     ASSERT_EQ(run.snapshots.size(), 10u);
     const auto& screen = pause_screen(run, 5);
-    const auto rows = trimmed_rows(screen);
-    EXPECT_EQ(rows[0], "");
-    EXPECT_EQ(rows[1], "");
-    EXPECT_EQ(rows[2], inverse_heading);
-    EXPECT_EQ(rows[3], "");
+    expect_heading_on_row_3(screen, inverse_heading);
     const Columns table = read_columns(screen);
     for (std::size_t j = 0; j <= 15; ++j) {
       SCOPED_TRACE(j);
@@ -196,7 +189,7 @@ TEST(Shapegen, InverseTransformGivesBackTheInput) {
       EXPECT_NEAR(row[1], row[3], 3e-5);
     }
     // The inverse can be repeated: it always starts from the spectrum.
-    EXPECT_EQ(trimmed_rows(pause_screen(run, 7)), rows);
+    EXPECT_EQ(trimmed_rows(pause_screen(run, 7)), trimmed_rows(screen));
   }
 }
 
@@ -208,10 +201,8 @@ TEST(Shapegen, FunctionMenuClearsTheFunctionWhateverKeyFollows) {
   expect_screen(cleared.snapshots[3], function_menu_rows);
   expect_screen(cleared.snapshots[4], main_menu_rows);
   const auto& transform = pause_screen(cleared, 5);
-  EXPECT_EQ(trimmed_rows(transform)[2], spectrum_heading);
-  for (int k = 0; k <= 15; ++k)
-    EXPECT_TRUE(row_matches(transform.row(5 + k), table_row(k, {" 0.00000", " 0.00000", " 0.00000", " 0.00000"})))
-        << "frequency " << k;
+  expect_heading_on_row_3(transform, spectrum_heading);
+  expect_all_zero(transform);
 
   // The spectrum of a transform made before stays, so the inverse still
   // rebuilds the triangle wave, but the input columns beside it are zero.
@@ -228,7 +219,6 @@ TEST(Shapegen, FunctionMenuClearsTheFunctionWhateverKeyFollows) {
 }
 
 TEST(Shapegen, InverseBeforeAnyTransformRebuildsZerosBesideTheInput) {
-  constexpr double step = 3.14159265358979 / 8;
   // With the circle generated, and with no function at all.
   const auto circle = run_script(shapegen::run, "123\n4");
   const auto nothing = run_script(shapegen::run, "3\n2\n4");
@@ -236,8 +226,9 @@ TEST(Shapegen, InverseBeforeAnyTransformRebuildsZerosBesideTheInput) {
   ASSERT_EQ(nothing.snapshots.size(), 6u);
   const auto& circle_screen = pause_screen(circle, 3);
   const auto& nothing_screen = pause_screen(nothing, 1);
-  EXPECT_EQ(trimmed_rows(circle_screen)[2], inverse_heading);
-  EXPECT_EQ(trimmed_rows(nothing_screen)[2], inverse_heading);
+  expect_heading_on_row_3(circle_screen, inverse_heading);
+  expect_heading_on_row_3(nothing_screen, inverse_heading);
+  expect_all_zero(nothing_screen);
   const Columns table = read_columns(circle_screen);
   for (int j = 0; j <= 15; ++j) {
     SCOPED_TRACE(j);
@@ -245,13 +236,11 @@ TEST(Shapegen, InverseBeforeAnyTransformRebuildsZerosBesideTheInput) {
     EXPECT_EQ(field(circle_screen, j, 1), " 0.00000");
     EXPECT_NEAR(table[static_cast<std::size_t>(j)][2], std::sin(j * step), 6e-6);
     EXPECT_NEAR(table[static_cast<std::size_t>(j)][3], std::cos(j * step), 6e-6);
-    EXPECT_TRUE(row_matches(nothing_screen.row(5 + j), table_row(j, {" 0.00000", " 0.00000", " 0.00000", " 0.00000"})));
   }
   // A transform before any function transforms zeros.
   const auto& transform = pause_screen(nothing, 3);
-  EXPECT_EQ(trimmed_rows(transform)[2], spectrum_heading);
-  for (int k = 0; k <= 15; ++k)
-    EXPECT_TRUE(row_matches(transform.row(5 + k), table_row(k, {" 0.00000", " 0.00000", " 0.00000", " 0.00000"})));
+  expect_heading_on_row_3(transform, spectrum_heading);
+  expect_all_zero(transform);
 }
 
 TEST(ShapegenBinary, RunsTheMenusAsTranscriptAndTakesNoArguments) {
