@@ -1,0 +1,102 @@
+#include "recontab.hpp"
+
+#include <cmath>
+
+#include "tutorial_table.hpp"
+
+namespace recontab {
+
+using console::After;
+
+void Recontab::run() {
+  PI = 3.1415927f;
+  DX = PI / 8.0f;
+  while (pass()) {
+  }
+}
+
+bool Recontab::pass() {
+  con.clear_screen();
+  for (int K = 0; K <= 16; ++K) {
+    FCOS[K] = 0.0f;
+    FSIN[K] = 0.0f;
+  }
+  tutorial::print_spectrum_heading(con);
+  build_test_function();
+  transform();
+  print_spectrum_table();
+  con.print_text("");
+  con.print_text("RECONSTRUCT (Y/N)? ", After::stay);
+  if (answer_key() != "Y") return false;
+
+  con.clear_screen();
+  reconstruct();
+  con.clear_screen();
+  con.print_text("");
+  con.print_text("T        Z(I)        Y(I)");
+  con.print_text("");
+  con.print_text("");
+  print_reconstruction_table();
+  con.print_text("");
+  con.print_text("MORE (Y/N)?");
+  return answer_key() == "Y";
+}
+
+std::string Recontab::answer_key() {
+  std::string answer = con.wait_key();
+  con.print_text(answer);
+  return answer;
+}
+
+void Recontab::build_test_function() {
+  for (int I = 0; I <= 15; ++I) {
+    const float X = static_cast<float>(I) * DX;
+    Y[I] = std::cos(X) + std::cos(3.0f * X) / 9.0f + std::cos(5.0f * X) / 25.0f + std::cos(7.0f * X) / 49.0f;
+  }
+  for (int K = 1; K <= 7; K += 2) YCOS[K] = 1.0f / std::pow(static_cast<float>(K), 2.0f);
+}
+
+// Frequencies 0 to 15, each sum stored after every term and divided by the
+// number of samples at the end.
+void Recontab::transform() {
+  for (int K = 0; K <= 15; ++K) {
+    for (int I = 0; I <= 15; ++I) {
+      const float A = static_cast<float>(K) * static_cast<float>(I) * DX;
+      FCOS[K] = FCOS[K] + Y[I] * std::cos(A);
+      FSIN[K] = FSIN[K] + Y[I] * std::sin(A);
+    }
+    FCOS[K] = FCOS[K] / 16.0f;
+    FSIN[K] = FSIN[K] / 16.0f;
+  }
+}
+
+// The cosine and sine waves of all 16 frequencies summed at every sample.
+// No division: each harmonic stands at K and again at 16 - K with half its
+// amplitude, so the halves add up to the samples.
+//
+// The angle K * I * DX reaches 88 radians. Rounded to single precision it is
+// off by up to 4e-6, enough to push a rebuilt sample across the last printed
+// decimal, so that Z(I) and Y(I) would differ in a table meant to show them
+// equal. Each term is therefore evaluated in double precision; Z(I) itself is
+// single and rounded at every store.
+void Recontab::reconstruct() {
+  for (int I = 0; I <= 15; ++I) Z[I] = 0.0f;
+  for (int K = 0; K <= 15; ++K) {
+    for (int I = 0; I <= 15; ++I) {
+      const double A = static_cast<double>(K) * static_cast<double>(I) * static_cast<double>(DX);
+      Z[I] = static_cast<float>(Z[I] + FCOS[K] * std::cos(A) + FSIN[K] * std::sin(A));
+    }
+  }
+}
+
+void Recontab::print_spectrum_table() {
+  for (int K = 0; K <= 15; ++K) tutorial::print_table_line(con, K, {FCOS[K], FSIN[K], YCOS[K], YSIN[K]});
+}
+
+void Recontab::print_reconstruction_table() {
+  for (int I = 0; I <= 15; ++I) tutorial::print_table_line(con, I, {Z[I], Y[I]});
+}
+
+void run(console::Console& con) { Recontab(con).run(); }
+
+}  // namespace recontab
