@@ -59,6 +59,7 @@ void Console::show_ended() {
 Picture Console::picture() const {
   Picture picture;
   picture.text = &text_;
+  if (on_plot_) picture.plot = &plot_;
   picture.cursor_row = row_;
   picture.cursor_column = column_;
   picture.cursor_visible = cursor_visible_;
@@ -171,6 +172,52 @@ void Console::use_pattern(std::string_view pattern) { pattern_.emplace(pattern);
 void Console::end_statement() { close_statement(); }
 
 void Console::set_colours(int foreground, int background) { grid().set_colours(foreground, background); }
+
+// --- The plot surface ------------------------------------------------------------
+
+void Console::enter_plot_surface(int colour_switch, std::optional<int> active_page, std::optional<int> visual_page) {
+  (void)colour_switch;
+  check_faults();
+  const int active = active_page.value_or(0);
+  const int visual = visual_page.value_or(active);
+  if (active < 0 || active > 1 || visual < 0 || visual > 1)
+    throw std::out_of_range("plot surface pages are 0 and 1");
+  if (!on_plot_) {
+    plot_.reset();
+    on_plot_ = true;
+    row_ = 1;
+    column_ = 1;
+  }
+  plot_.set_pages(active, visual);
+  note_output();
+}
+
+void Console::leave_plot_surface() {
+  check_faults();
+  if (!on_plot_) return;
+  on_plot_ = false;
+  text_.set_colours(7, 0);
+  text_.clear();
+  row_ = 1;
+  column_ = 1;
+  note_output();
+}
+
+PlotSurface& Console::drawing_surface() {
+  check_faults();
+  if (!on_plot_) throw std::logic_error("draw_line needs the plot surface");
+  return plot_;
+}
+
+void Console::draw_line(int x1, int y1, int x2, int y2) {
+  drawing_surface().draw_line(x1, y1, x2, y2);
+  note_output();
+}
+
+void Console::draw_line(float x1, float y1, float x2, float y2) {
+  drawing_surface().draw_line(x1, y1, x2, y2);
+  note_output();
+}
 
 // --- Input ---------------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 #pragma once
-// The one object every program talks to: the emulated text screen with its
-// print statement and number formats, the line prompt, the key wait, the
-// intro text and the clock. It keeps the exact state of the screen and shows
+// The one object every program talks to: the emulated text screen and plot
+// surface with the print statement and number formats, the line prompt, the
+// key wait, the intro text and the clock. It keeps the exact state of the screen and shows
 // it through a Device only when the program waits, ends, or works for long.
 
 #include <chrono>
@@ -13,6 +13,7 @@
 #include "device.hpp"
 #include "intro_text.hpp"
 #include "number_format.hpp"
+#include "plot_surface.hpp"
 #include "text_screen.hpp"
 
 namespace console {
@@ -34,7 +35,24 @@ class Console {
   void print_spaces(int count);
   void use_pattern(std::string_view pattern);
   void end_statement();
+  // The current screen's colours: the foreground of printed text and lines,
+  // and the background (on the plot surface, what colour 0 shows as).
   void set_colours(int foreground, int background);
+
+  // --- The plot surface ---------------------------------------------------
+  // Makes the plot surface current, writing on the active page and showing
+  // the visual one (the active page when omitted; page 0 when both are
+  // omitted). Coming from the text screen it starts empty, cursor at row 1,
+  // column 1, white on black; when already current it only changes the
+  // pages. The colour switch changes nothing the suite's pictures show.
+  void enter_plot_surface(int colour_switch, std::optional<int> active_page = std::nullopt,
+                          std::optional<int> visual_page = std::nullopt);
+  // Makes the text screen current again, empty, light grey on black.
+  void leave_plot_surface();
+  // A solid line on the active page in the foreground colour, both end
+  // points included, clipped at the edges of the surface.
+  void draw_line(int x1, int y1, int x2, int y2);
+  void draw_line(float x1, float y1, float x2, float y2);
 
   // --- Input --------------------------------------------------------------
   float prompt_number(std::string_view prompt);
@@ -68,11 +86,15 @@ class Console {
 
   Picture picture() const;
   const TextScreen& text_screen() const { return text_; }
+  const PlotSurface& plot_surface() const { return plot_; }
+  bool on_plot_surface() const { return on_plot_; }
   int cursor_row() const { return row_; }
   int cursor_column() const { return column_; }
 
  private:
-  CharacterGrid& grid() { return text_; }
+  // What the print statement writes on: the current screen.
+  CharacterGrid& grid() { return on_plot_ ? static_cast<CharacterGrid&>(plot_) : text_; }
+  PlotSurface& drawing_surface();
   void write_char(char ch);
   void write_text(std::string_view text);
   void line_end();
@@ -87,6 +109,8 @@ class Console {
 
   Device& device_;
   TextScreen text_;
+  PlotSurface plot_;
+  bool on_plot_ = false;
   IntroText intro_;
 
   int row_ = 1;

@@ -3,14 +3,18 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "character_grid.hpp"
+#include "plot_surface.hpp"
 #include "text_screen.hpp"
 
 namespace console {
 
 struct Picture {
   const TextScreen* text = nullptr;
+  // Set while the plot surface is the current screen; its visual page is shown.
+  const PlotSurface* plot = nullptr;
   int cursor_row = 1;
   int cursor_column = 1;  // 81 while a wrap is pending
   bool cursor_visible = false;
@@ -26,7 +30,24 @@ struct DisplayCell {
 
 using DisplayGrid = std::array<DisplayCell, screen_rows * screen_columns>;
 
-DisplayGrid render(const Picture& picture);
+// How the pixels of a plot cell are shown: one braille character of 2x4
+// dots, or, where the locale cannot show braille, one ASCII character that
+// shades the same dots.
+enum class PlotGlyphs { braille, ascii };
+
+// A plot cell shows its printed character, if it has one that is not a
+// blank; otherwise its 8x14 pixels as 2x4 dots, each standing for 4 pixels
+// across and pixel rows 0-3, 4-6, 7-9 or 10-13, lit when any of them is not
+// colour 0. The dots take the highest colour number among their pixels (the
+// suite draws its data brighter than its frames) on the background colour.
+DisplayGrid render(const Picture& picture, PlotGlyphs glyphs = PlotGlyphs::braille);
+
+// The ASCII character that stands for a braille dot pattern (bit 0x01 the
+// top left dot, as in the braille block of Unicode).
+char ascii_shade(unsigned dots);
+
+// Whether the locale's character set can show braille (it is UTF-8).
+PlotGlyphs locale_plot_glyphs();
 
 // The rows of the grid as UTF-8 text, trailing blanks removed and trailing
 // empty rows dropped.

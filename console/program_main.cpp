@@ -68,10 +68,11 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
   {
     std::unique_ptr<Device> device;
     try {
+      const PlotGlyphs glyphs = locale_plot_glyphs();
       if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-        device = std::make_unique<TerminalDevice>();
+        device = std::make_unique<TerminalDevice>(glyphs);
       else
-        device = std::make_unique<TranscriptDevice>();
+        device = std::make_unique<TranscriptDevice>(STDIN_FILENO, stdout, glyphs);
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%.*s: cannot use the terminal: %s\n", static_cast<int>(info.name.size()),
                    info.name.data(), error.what());

@@ -38,8 +38,10 @@ std::optional<std::string> ScriptDevice::poll_key() {
 
 void ScriptDevice::show(const Picture& picture, ShowReason reason) {
   if (!is_wait(reason) && reason != ShowReason::ended) return;
+  std::shared_ptr<const PlotSurface> plot;
+  if (picture.plot != nullptr) plot = std::make_shared<const PlotSurface>(*picture.plot);
   snapshots_.push_back(
-      Snapshot{reason, *picture.text, render(picture), picture.cursor_row, picture.cursor_column});
+      Snapshot{reason, *picture.text, std::move(plot), render(picture), picture.cursor_row, picture.cursor_column});
 }
 
 TimeOfDay ScriptDevice::time_of_day() {

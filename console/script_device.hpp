@@ -3,6 +3,7 @@
 // leave a snapshot to check, and the clock reads what the test says.
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ namespace console {
 struct Snapshot {
   ShowReason reason;
   TextScreen text;
+  // The plot surface as it was, when it was the current screen.
+  std::shared_ptr<const PlotSurface> plot;
   DisplayGrid grid;
   int cursor_row = 1;
   int cursor_column = 1;

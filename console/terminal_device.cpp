@@ -62,7 +62,7 @@ std::optional<std::string> decode_character(wint_t ch) {
 
 }  // namespace
 
-TerminalDevice::TerminalDevice() {
+TerminalDevice::TerminalDevice(PlotGlyphs glyphs) : glyphs_(glyphs) {
   tcgetattr(STDIN_FILENO, &saved_terminal);
   set_emergency_restore(restore_terminal_in_emergency);
   screen_ = newterm(nullptr, stdout, stdin);
@@ -150,7 +150,7 @@ void TerminalDevice::draw() {
 
 void TerminalDevice::show(const Picture& picture, ShowReason reason) {
   (void)reason;
-  grid_ = render(picture);
+  grid_ = render(picture, glyphs_);
   have_picture_ = true;
   cursor_row_ = picture.cursor_row;
   cursor_column_ = picture.cursor_column;

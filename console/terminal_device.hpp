@@ -15,7 +15,7 @@ namespace console {
 
 class TerminalDevice final : public Device {
  public:
-  TerminalDevice();
+  explicit TerminalDevice(PlotGlyphs glyphs = PlotGlyphs::braille);
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;
@@ -31,6 +31,7 @@ class TerminalDevice final : public Device {
   void draw();
   short colour_pair(int foreground, int background);
 
+  PlotGlyphs glyphs_;
   ::screen* screen_ = nullptr;
   bool open_ = false;
   bool have_picture_ = false;

@@ -12,7 +12,8 @@
 
 namespace console {
 
-TranscriptDevice::TranscriptDevice(int input_fd, std::FILE* output) : input_fd_(input_fd), output_(output) {}
+TranscriptDevice::TranscriptDevice(int input_fd, std::FILE* output, PlotGlyphs glyphs)
+    : input_fd_(input_fd), glyphs_(glyphs), output_(output) {}
 
 int TranscriptDevice::read_byte(bool block) {
   if (buffer_at_ < buffer_.size()) return static_cast<unsigned char>(buffer_[buffer_at_++]);
@@ -62,7 +63,7 @@ std::optional<std::string> TranscriptDevice::poll_key() {
 
 void TranscriptDevice::show(const Picture& picture, ShowReason reason) {
   if (!is_wait(reason) && reason != ShowReason::ended) return;
-  const std::string text = grid_text(render(picture));
+  const std::string text = grid_text(render(picture, glyphs_));
   std::fwrite(text.data(), 1, text.size(), output_);
   std::fputs("\f\n", output_);
   std::fflush(output_);

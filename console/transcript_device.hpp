@@ -12,7 +12,7 @@ namespace console {
 
 class TranscriptDevice final : public Device {
  public:
-  explicit TranscriptDevice(int input_fd = 0, std::FILE* output = stdout);
+  explicit TranscriptDevice(int input_fd = 0, std::FILE* output = stdout, PlotGlyphs glyphs = PlotGlyphs::braille);
 
   std::string wait_key() override;
   std::optional<std::string> poll_key() override;
@@ -25,6 +25,7 @@ class TranscriptDevice final : public Device {
   std::optional<std::string> key_from_byte(int byte);
 
   int input_fd_;
+  PlotGlyphs glyphs_;
   std::FILE* output_;
   std::string buffer_;
   std::size_t buffer_at_ = 0;
