@@ -130,7 +130,10 @@ void Console::locate(int row, int column) {
 void Console::print_text(std::string_view text, After after) {
   check_faults();
   // Texts are printable ASCII; a key text such as Enter or a cursor key,
-  // printed as an answer, shows nothing.
+  // printed as an answer, shows nothing. A cursor key's text is the
+  // character 0 and a scan code that may itself be a letter, so the whole
+  // text is dropped, not only its first character.
+  if (!text.empty() && text.front() == '\0') text = {};
   std::size_t printable = 0;
   for (char ch : text) printable += is_printable(ch) ? 1 : 0;
   apply_fit_rule(printable);

@@ -202,6 +202,24 @@ TEST(KeyWait, ReturnsTheKeyWithoutEchoAndTakesWaitingKeysFirst) {
   EXPECT_EQ(run.snapshots.size(), 7u);  // six waits and the end
 }
 
+TEST(KeyWait, AKeyWithoutACharacterPrintedAsTheAnswerShowsNothing) {
+  ScriptDevice device;
+  device.press(keys::up);  // scan code 72, the letter H
+  device.press(keys::enter);
+  device.type("y");
+  const auto run = testing::run_script(
+      [&](Console& con) {
+        for (int i = 0; i < 3; ++i) {
+          con.print_text("MORE (Y/N)? ", After::stay);
+          con.print_text(con.wait_key());
+        }
+      },
+      device);
+  EXPECT_EQ(row_of(run.last(), 1), "MORE (Y/N)?");
+  EXPECT_EQ(row_of(run.last(), 2), "MORE (Y/N)?");
+  EXPECT_EQ(row_of(run.last(), 3), "MORE (Y/N)? y");
+}
+
 TEST(IntroText, AShowingThatWouldRunOffTheEndStartsAgainFromTheFirstLine) {
   static constexpr std::string_view lines[] = {"                TEST 1", " ", "two", "three"};
   std::vector<std::string> read;
