@@ -1,0 +1,21 @@
+#include "fft_menu.hpp"
+
+namespace fft {
+
+int fft_main_menu(console::Console& con, std::span<const std::string_view> entries) {
+  con.clear_screen();
+  con.print_spaces(30);
+  con.print_text("MAIN MENU");
+  con.print_text("");
+  con.print_text("");
+  for (std::string_view entry : entries) {
+    con.print_spaces(5);
+    con.print_text(entry);
+    con.print_text("");
+  }
+  con.print_spaces(10);
+  con.print_text("MAKE SELECTION :", console::After::stay);
+  return con.key_choice();
+}
+
+}  // namespace fft
