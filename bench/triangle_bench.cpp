@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "script_device.hpp"
 #include "triangle.hpp"
 #include "triangle_cosine.hpp"
 
@@ -24,7 +25,25 @@ void BM_FillTriangle(benchmark::State& state) {
   const double cosines = static_cast<double>(Q + 1) * ((JMAX + 1) / 2);
   state.counters["cosines/s"] = benchmark::Counter(cosines, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_FillTriangle)->Arg(12)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FillTriangle)->Arg(12)->Arg(16)->Arg(17)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the flashing message on a console whose device shows
+// nothing: the display's own cost, blanks included.
+void BM_FillTriangleFlashing(benchmark::State& state) {
+  const int Q = 1 << state.range(0);
+  const int JMAX = fft::triangle_jmax(Q, false);
+  std::vector<float> real(static_cast<std::size_t>(Q) + 1), imaginary(real.size());
+  console::ScriptDevice device;
+  console::Console con(device);
+  fft::FlashProgress flash(con);
+  for (auto _ : state) {
+    fft::fill_triangle(2.0f * PI / static_cast<float>(Q), {real, imaginary, Q}, JMAX, flash);
+    benchmark::DoNotOptimize(real.data());
+  }
+  const double cosines = static_cast<double>(Q + 1) * ((JMAX + 1) / 2);
+  state.counters["cosines/s"] = benchmark::Counter(cosines, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_FillTriangleFlashing)->Arg(12)->Arg(16)->Arg(17)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TriangleKernelOneThread(benchmark::State& state) {
   const int Q = 1 << state.range(0);
