@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,56 @@ inline void expect_rows(const console::Snapshot& screen, int first, const std::v
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const int row = first + static_cast<int>(i);
     EXPECT_TRUE(console::testing::row_matches(screen.row(row), expected[i])) << "row " << row;
+  }
+}
+
+// Like row_matches, but a number may differ from the expected one by up to
+// `units` in its last decimal place: where the listing has more decimals than
+// single precision carries through a transform and back, its last digit is
+// rounding noise. Every item must still stand exactly where expected.
+inline ::testing::AssertionResult row_near(std::string_view row, std::string_view expected, int units) {
+  std::string actual(row);
+  while (!actual.empty() && actual.back() == ' ') actual.pop_back();
+  const auto failure = [&] {
+    return ::testing::AssertionFailure() << "\n  row:      \"" << actual << "\"\n  expected: \"" << expected << "\"";
+  };
+  if (actual.size() != expected.size()) return failure();
+  std::size_t at = 0;
+  while (at < expected.size()) {
+    if ((expected[at] == ' ') != (actual[at] == ' ')) return failure();
+    if (expected[at] == ' ') {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < expected.size() && expected[end] != ' ') ++end;
+    std::string want(expected.substr(at, end - at));
+    const std::string got = actual.substr(at, end - at);
+    if (got.find(' ') != std::string::npos) return failure();
+    const bool either_sign = want[0] == '~';
+    if (either_sign) want[0] = '+';
+    if (want != got) {
+      const std::size_t point = want.find('.');
+      if (point == std::string::npos || got.find('.') != point) return failure();
+      char* rest = nullptr;
+      const double want_value = std::strtod(want.c_str(), &rest);
+      if (*rest != '\0') return failure();
+      const double got_value = std::strtod(got.c_str(), &rest);
+      if (*rest != '\0') return failure();
+      const double unit = std::pow(10.0, -static_cast<double>(want.size() - point - 1));
+      const double difference = either_sign ? std::fabs(got_value) - want_value : std::fabs(got_value - want_value);
+      if (difference > (units + 0.5) * unit) return failure();
+    }
+    at = end;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+inline void expect_rows_near(const console::Snapshot& screen, int first, const std::vector<std::string>& expected,
+                             int units) {
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const int row = first + static_cast<int>(i);
+    EXPECT_TRUE(row_near(screen.row(row), expected[i], units)) << "row " << row;
   }
 }
 
