@@ -10,11 +10,10 @@
 #include "progress.hpp"
 #include "sixteen_point.hpp"
 #include "triangle.hpp"
+#include "twiddles.hpp"
 
 namespace fft {
 namespace {
-
-constexpr float PI = 3.1415927f;
 
 struct Spectrum {
   std::vector<float> FC, FS;
@@ -28,13 +27,6 @@ struct FixedTransform {
   int Q;
   std::function<Spectrum(const std::vector<float>&)> run;
 };
-
-std::vector<float> twiddle_table(int Q, float (*f)(float)) {
-  const float K1 = 2.0f * PI / static_cast<float>(Q);
-  std::vector<float> table(static_cast<std::size_t>(Q) + 1);
-  for (int i = 0; i <= Q; ++i) table[i] = f(K1 * static_cast<float>(i));
-  return table;
-}
 
 const std::vector<FixedTransform>& fixed_transforms() {
   static const std::vector<FixedTransform> all{
@@ -55,11 +47,10 @@ const std::vector<FixedTransform>& fixed_transforms() {
        }},
       {"sixteen_point_unrolled", 16,
        [](const std::vector<float>& y) {
-         static const std::vector<float> WC = twiddle_table(16, [](float x) { return std::cos(x); });
-         static const std::vector<float> WS = twiddle_table(16, [](float x) { return std::sin(x); });
+         static const Twiddles tables = make_twiddles(16, CleanUp::no, TwiddleOrder::natural);
          Spectrum out{std::vector<float>(17), std::vector<float>(17)};
          SixteenPointStages stages;
-         sixteen_point_unrolled(WC, WS, y, stages, out.FC, out.FS);
+         sixteen_point_unrolled(tables.WC, tables.WS, y, stages, out.FC, out.FS);
          return out;
        }},
   };

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "fft_menu.hpp"
+#include "main_menu.hpp"
 #include "progress.hpp"
 #include "triangle.hpp"
 
@@ -10,14 +10,10 @@ namespace radixcos_a {
 
 using console::After;
 
-namespace {
-constexpr std::string_view menu_entries[] = {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT"};
-}
-
 void RadixcosA::run() {
   K1 = (2.0f * PI) / static_cast<float>(Q);
   while (true) {
-    switch (fft::fft_main_menu(con, menu_entries)) {
+    switch (radix::main_menu(con, {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT"})) {
       case 1: analyze(); break;
       case 2: con.end_program();
       default: break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binary_run.hpp"
+#include "radix_screens.hpp"
 #include "script_run.hpp"
 
 namespace radixcos_a {
@@ -42,13 +43,9 @@ void expect_analysis_screen(const console::Snapshot& screen) {
 TEST(RadixcosA, MenuEntries) {
   const auto run = run_script(radixcos_a::run, "2");
   ASSERT_EQ(run.snapshots.size(), 2u);
-  const auto rows = trimmed_rows(run.snapshots[0]);
-  EXPECT_EQ(rows[0], std::string(30, ' ') + "MAIN MENU");
-  EXPECT_EQ(rows[3], "     1 = ANALYZE COS COMPONENT TRIANGLE");
-  EXPECT_EQ(rows[5], "     2 = EXIT");
-  EXPECT_EQ(rows[7], "          MAKE SELECTION :");
+  radix::testing::expect_main_menu(run.snapshots[0], {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT"});
   // The exit leaves the menu on the screen.
-  EXPECT_EQ(trimmed_rows(run.last()), rows);
+  EXPECT_EQ(trimmed_rows(run.last()), trimmed_rows(run.snapshots[0]));
   EXPECT_EQ(run.result.status, 0);
 }
 
@@ -58,7 +55,7 @@ TEST(RadixcosA, ListingOfTheHalfSumsWithTheTimeBesideThePause) {
   const auto run = run_script(radixcos_a::run, device);
   ASSERT_EQ(run.snapshots.size(), 4u);
   expect_analysis_screen(run.snapshots[1]);
-  EXPECT_EQ(trimmed_rows(run.snapshots[2])[3], "     1 = ANALYZE COS COMPONENT TRIANGLE");
+  radix::testing::expect_main_menu(run.snapshots[2], {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT"});
 }
 
 // The sums accumulate; cleared before each analysis, a second run lists
@@ -76,10 +73,8 @@ TEST(RadixcosA, SecondAnalysisGivesTheSameListing) {
 TEST(RadixcosA, OtherKeysShowTheMenuAgain) {
   const auto run = run_script(radixcos_a::run, "30a \n2");
   ASSERT_EQ(run.snapshots.size(), 7u);
-  for (const auto& screen : run.snapshots) {
-    EXPECT_EQ(trimmed_rows(screen)[3], "     1 = ANALYZE COS COMPONENT TRIANGLE");
-    EXPECT_EQ(trimmed_rows(screen)[8], "");
-  }
+  for (const auto& screen : run.snapshots)
+    radix::testing::expect_main_menu(screen, {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT"});
 }
 
 TEST(RadixcosA, BuiltProgramHelpAndArguments) {

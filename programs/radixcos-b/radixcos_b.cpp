@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "fft_menu.hpp"
+#include "main_menu.hpp"
 #include "progress.hpp"
 #include "triangle.hpp"
 
@@ -10,15 +10,11 @@ namespace radixcos_b {
 
 using console::After;
 
-namespace {
-// The exit entry has a trailing space in this program.
-constexpr std::string_view menu_entries[] = {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT "};
-}
-
 void RadixcosB::run() {
   K1 = (2.0f * PI) / static_cast<float>(Q);
   while (true) {
-    switch (fft::fft_main_menu(con, menu_entries)) {
+    // The exit entry has a trailing space in this program.
+    switch (radix::main_menu(con, {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT "})) {
       case 1: analyze(); break;
       case 2: con.end_program();
       default: break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binary_run.hpp"
+#include "radix_screens.hpp"
 #include "script_run.hpp"
 
 namespace radixcos_b {
@@ -18,12 +19,8 @@ using console::testing::trimmed_rows;
 TEST(RadixcosB, MenuEntriesAndOtherKeys) {
   const auto run = run_script(radixcos_b::run, "72");
   ASSERT_EQ(run.snapshots.size(), 3u);
-  for (const auto& screen : run.snapshots) {
-    EXPECT_EQ(trimmed_rows(screen)[0], std::string(30, ' ') + "MAIN MENU");
-    EXPECT_EQ(trimmed_rows(screen)[3], "     1 = ANALYZE COS COMPONENT TRIANGLE");
-    EXPECT_EQ(trimmed_rows(screen)[5], "     2 = EXIT");
-    EXPECT_EQ(trimmed_rows(screen)[7], "          MAKE SELECTION :");
-  }
+  for (const auto& screen : run.snapshots)
+    radix::testing::expect_main_menu(screen, {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT"});
   EXPECT_EQ(run.result.status, 0);
 }
 

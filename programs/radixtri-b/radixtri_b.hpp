@@ -7,6 +7,7 @@
 #include "console.hpp"
 #include "program_main.hpp"
 #include "sixteen_point.hpp"
+#include "twiddles.hpp"
 
 namespace radixtri_b {
 
@@ -18,18 +19,14 @@ class RadixtriB {
   void run();
 
  private:
-  void make_twiddles();
   void analyze();
 
   console::Console& con;
   static constexpr int Q = 16;
-  float PI = 3.1415927f;
-  float K1 = 0.0f;
+  fft::Twiddles tables;           // K1, WC and WS
   std::array<float, Q + 1> Y{};  // the input, points 0 to Q
-  std::array<float, Q + 1> FC{};
+  std::array<float, Q + 1> FC{};  // entry 16 is never written
   std::array<float, Q + 1> FS{};
-  std::array<float, Q + 1> WC{};
-  std::array<float, Q + 1> WS{};
   fft::SixteenPointStages stages;
 };
 

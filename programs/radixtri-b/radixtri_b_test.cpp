@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binary_run.hpp"
+#include "radix_screens.hpp"
 #include "script_run.hpp"
 
 namespace radixtri_b {
@@ -31,14 +32,8 @@ const std::vector<std::string> listing{
 TEST(RadixtriB, MenuEntries) {
   const auto run = run_script(radixtri_b::run, "02");
   ASSERT_EQ(run.snapshots.size(), 3u);
-  for (const auto& screen : run.snapshots) {
-    const auto rows = trimmed_rows(screen);
-    EXPECT_EQ(rows[0], std::string(30, ' ') + "MAIN MENU");
-    EXPECT_EQ(rows[3], "     1 = ANALYZE 7 COMPONENT TRIANGLE");
-    EXPECT_EQ(rows[5], "     2 = EXIT");
-    EXPECT_EQ(rows[7], "          MAKE SELECTION :");
-    EXPECT_EQ(rows[8], "");
-  }
+  for (const auto& screen : run.snapshots)
+    radix::testing::expect_main_menu(screen, {"1 = ANALYZE 7 COMPONENT TRIANGLE", "2 = EXIT"});
 }
 
 // The analysis goes straight to the listing: no message, no pause before it.
@@ -60,7 +55,7 @@ TEST(RadixtriB, EveryAnalysisListsTheSevenComponentSpectrum) {
     EXPECT_EQ(rows[14], "");
     EXPECT_EQ(rows[15], "C/R TO CONTINUE:?");
   }
-  EXPECT_EQ(trimmed_rows(run.snapshots[2])[3], "     1 = ANALYZE 7 COMPONENT TRIANGLE");
+  radix::testing::expect_main_menu(run.snapshots[2], {"1 = ANALYZE 7 COMPONENT TRIANGLE", "2 = EXIT"});
 }
 
 TEST(RadixtriB, BuiltProgramHelpAndArguments) {
