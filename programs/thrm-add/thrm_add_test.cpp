@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -250,22 +252,66 @@ TEST(ThrmAdd, SecondTestSumsTheEdgesAndFindsTheSummedSpectrum) {
   }
 }
 
-// The imaginary part of the time column is not cleared for test 2: the
-// forward transform of the sum sees the residues the reconstruction left.
-TEST(ThrmAdd, SecondTestTransformsTheResiduesOfTheReconstruction) {
-  std::array<float, points> imaginary{};
-  const auto run = run_script(
-      [&](console::Console& con) {
-        AdditionTheorem program(con);
-        program.addition_illustration();
-        for (int i = 0; i < points; ++i) imaginary[static_cast<std::size_t>(i)] = program.S(i, 1);
-      },
-      std::string(14, '\n'));
-  EXPECT_EQ(run.result.status, 0);
+// A script device that also lets the test look at the program's tables at
+// each wait, numbered from 0 as the snapshots are.
+class WatchingDevice final : public console::Device {
+ public:
+  WatchingDevice(std::string_view keys, std::function<void(int)> at_wait)
+      : keys_(keys), at_wait_(std::move(at_wait)) {}
+  std::string wait_key() override { return keys_.wait_key(); }
+  std::optional<std::string> poll_key() override { return keys_.poll_key(); }
+  void show(const console::Picture& picture, console::ShowReason reason) override {
+    keys_.show(picture, reason);
+    if (console::is_wait(reason)) at_wait_(waits_++);
+  }
+  console::TimeOfDay time_of_day() override { return keys_.time_of_day(); }
+
+ private:
+  console::ScriptDevice keys_;
+  std::function<void(int)> at_wait_;
+  int waits_ = 0;
+};
+
+// The tables of the illustration at its pauses, numbered as the waits of a
+// run that starts at the illustration itself (no menu before it).
+struct Column {
+  std::array<float, points> real{}, imag{};
+};
+
+TEST(ThrmAdd, SecondTestKeepsTheReconstructionResiduesAndMatchesTheSummedSpectrum) {
+  const AdditionTheorem* watched = nullptr;
+  Column summed, reconstructed, test_2_time, test_2_spectrum;
+  auto keep = [&](Column& column, int table_column) {
+    for (int i = 0; i < points; ++i) {
+      column.real[static_cast<std::size_t>(i)] = watched->C(i, table_column);
+      column.imag[static_cast<std::size_t>(i)] = watched->S(i, table_column);
+    }
+  };
+  WatchingDevice device(std::string(14, '\n'), [&](int wait) {
+    // Wait numbers here are one less than in a run that starts at the menu.
+    if (wait == summed_spectrum - 1) keep(summed, 2);
+    if (wait == reconstruction - 1) keep(reconstructed, 1);
+    if (wait == sum_table - 1) keep(test_2_time, 1);
+    if (wait == sum_spectrum - 1) keep(test_2_spectrum, 2);
+  });
+  const auto result = console::run_on_device(device, [&](console::Console& con) {
+    AdditionTheorem program(con);
+    watched = &program;
+    program.addition_illustration();
+  });
+  EXPECT_EQ(result.status, 0) << result.message;
+
   int residues = 0;
-  for (float value : imaginary) {
-    EXPECT_LT(std::abs(value), 1e-5f);
-    if (value != 0.0f) ++residues;
+  for (std::size_t i = 0; i < points; ++i) {
+    // Test 2 assigns only the real part: the imaginary part is what the
+    // reconstruction left, residues far below the printed decimals.
+    EXPECT_EQ(test_2_time.imag[i], reconstructed.imag[i]) << i;
+    EXPECT_LT(std::abs(reconstructed.imag[i]), 1e-5f) << i;
+    if (reconstructed.imag[i] != 0.0f) ++residues;
+    // The transform of the sum agrees with the sum of the transforms to a
+    // few units of 1e-7.
+    EXPECT_NEAR(test_2_spectrum.real[i], summed.real[i], 5e-7) << i;
+    EXPECT_NEAR(test_2_spectrum.imag[i], summed.imag[i], 5e-7) << i;
   }
   EXPECT_GT(residues, 0);
 }
