@@ -21,7 +21,6 @@ namespace thrm_add {
 namespace {
 
 using console::Snapshot;
-using console::testing::row_matches;
 using console::testing::run_script;
 using console::testing::trimmed_rows;
 
