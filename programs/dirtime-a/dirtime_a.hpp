@@ -35,9 +35,10 @@ inline constexpr console::ProgramInfo info{
     "cosines and sines, so that the timed loop only multiplies and adds. The\n"
     "input is an impulse of height Q, whose spectrum values are all 1; the\n"
     "spectrum is shown as magnitude and phase, then the time the transform\n"
-    "took, read from the clock in hundredths of a second. Main menu keys:\n"
-    "1 time trials, 2 end. Type N at \"ARRAY SIZE AS POWER OF 2?\"; Enter\n"
-    "continues at \"C/R TO CONTINUE?\"; at \"CONTINUE ILLUSTRATION ? (Y/N)\" the\n"
-    "key N returns to the menu and any other key asks for a new size."};
+    "took, read from the clock in hundredths of a second.\n"
+    "Main menu keys: 1 time trials, 2 end. Type N at\n"
+    "\"ARRAY SIZE AS POWER OF 2?\"; Enter continues at \"C/R TO CONTINUE?\".\n"
+    "At \"CONTINUE ILLUSTRATION ? (Y/N)\" the key N returns to the menu and any\n"
+    "other key asks for a new size."};
 
 }  // namespace dirtime_a

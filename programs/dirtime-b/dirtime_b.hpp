@@ -26,8 +26,9 @@ inline constexpr console::ProgramInfo info{
     "all Q frequencies. The input is an impulse of height Q, whose spectrum\n"
     "values are all 1; the spectrum is shown as magnitude and phase, then the\n"
     "time the transform took, read from the clock in hundredths of a second.\n"
-    "Main menu keys: 1 time trials, 2 end. Type N at \"ARRAY SIZE AS POWER OF\n"
-    "2?\"; Enter continues at \"C/R TO CONTINUE?\"; at \"CONTINUE ILLUSTRATION ?\n"
-    "(Y/N)\" the key N returns to the menu and any other key asks for a new size."};
+    "Main menu keys: 1 time trials, 2 end. Type N at\n"
+    "\"ARRAY SIZE AS POWER OF 2?\"; Enter continues at \"C/R TO CONTINUE?\".\n"
+    "At \"CONTINUE ILLUSTRATION ? (Y/N)\" the key N returns to the menu and any\n"
+    "other key asks for a new size."};
 
 }  // namespace dirtime_b
