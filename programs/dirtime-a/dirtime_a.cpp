@@ -1,6 +1,8 @@
 #include "dirtime_a.hpp"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "whole_number.hpp"
 
@@ -22,24 +24,22 @@ void DirtimeA::prepare_size() {
 void DirtimeA::timed_kernel() { half_spectrum_transform(); }
 
 void DirtimeA::half_spectrum_transform() {
-  // The indices are whole numbers; they are converted once per loop, not per
-  // term, so that the timed loop holds nothing but the arithmetic.
-  const auto src = static_cast<std::size_t>(to_whole(SRC));
-  const auto dst = static_cast<std::size_t>(to_whole(DST));
-  const int last_frequency = to_whole(std::floor(Q / 2.0f));
-  const int last_point = to_whole(Q) - 1;
+  const int last_frequency = dft::last_loop_value(Q / 2.0f);
+  const int last_point = dft::last_loop_value(Q - 1.0f);
+  // The loops reach row 64 of TW at most and row Q - 1 of the columns.
+  if (last_point >= C.rows() || last_frequency >= static_cast<int>(TW[0].size()))
+    throw std::out_of_range("Q = " + std::to_string(Q) + " needs more rows than the tables have");
+  const float* source = C.column_data(to_whole(SRC));
+  float* dest_c = C.column_data(to_whole(DST));
+  float* dest_s = S.column_data(to_whole(DST));
   for (int K = 0; K <= last_frequency; ++K) {
-    // The sums are single-precision values like the cells they go into.
-    float c = C[static_cast<std::size_t>(K)][dst];
-    float s = S[static_cast<std::size_t>(K)][dst];
     for (int I = 0; I <= last_point; ++I) {
-      const float x = C[static_cast<std::size_t>(I)][src];
       const auto& w = TW[static_cast<std::size_t>(I)][static_cast<std::size_t>(K)];
-      c = x * w[1] + c;
-      s = x * w[2] + s;
+      dest_c[K] = source[I] * w[1] + dest_c[K];
+      dest_s[K] = source[I] * w[2] + dest_s[K];
     }
-    C[static_cast<std::size_t>(K)][dst] = c / DIV;
-    S[static_cast<std::size_t>(K)][dst] = s / DIV;
+    dest_c[K] = dest_c[K] / DIV;
+    dest_s[K] = dest_s[K] / DIV;
   }
 }
 

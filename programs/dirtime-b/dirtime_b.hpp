@@ -13,8 +13,8 @@ class DirtimeB final : public time_trial::TimeTrial {
   explicit DirtimeB(console::Console& con) : TimeTrial(con, 8) {}
 
  private:
+  // The engine's kernel as it stands.
   void timed_kernel() override;
-  void transform();
 };
 
 void run(console::Console& con);
