@@ -33,13 +33,17 @@ void DirtimeA::half_spectrum_transform() {
   float* dest_c = C.column_data(to_whole(DST));
   float* dest_s = S.column_data(to_whole(DST));
   for (int K = 0; K <= last_frequency; ++K) {
+    // The sums are single-precision values, rounded at every step as the
+    // cells they go into would round them.
+    float c = dest_c[K];
+    float s = dest_s[K];
     for (int I = 0; I <= last_point; ++I) {
       const auto& w = TW[static_cast<std::size_t>(I)][static_cast<std::size_t>(K)];
-      dest_c[K] = source[I] * w[1] + dest_c[K];
-      dest_s[K] = source[I] * w[2] + dest_s[K];
+      c = source[I] * w[1] + c;
+      s = source[I] * w[2] + s;
     }
-    dest_c[K] = dest_c[K] / DIV;
-    dest_s[K] = dest_s[K] / DIV;
+    dest_c[K] = c / DIV;
+    dest_s[K] = s / DIV;
   }
 }
 

@@ -14,12 +14,14 @@ class DirtimeA final : public time_trial::TimeTrial {
  public:
   explicit DirtimeA(console::Console& con) : TimeTrial(con, 6) {}
 
- private:
+  // TW for the current Q and K1.
   void prepare_size() override;
-  void timed_kernel() override;
   // Frequencies 0 to Q/2 of the forward transform of the real parts of
   // column SRC; the frequencies above keep the zeros they start with.
   void half_spectrum_transform();
+
+ private:
+  void timed_kernel() override;
 
   // TW[n][k][1] = cos((K1 * k) * n) and TW[n][k][2] = sin((K1 * k) * n)
   // for n = 0 to 64 and k = 0 to 32; index 0 of the last position is unused.
