@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "binary_run.hpp"
@@ -49,6 +50,33 @@ TEST(DirtimeA, SixtyFourPointsFillThirtyTwoRowsAboveTheTimeLine) {
   EXPECT_TRUE(row_matches(screen.row(22), "TIME WAS  0  SECONDS"));
   EXPECT_TRUE(row_matches(screen.row(23), ""));
   EXPECT_TRUE(row_matches(screen.row(24), "C/R TO CONTINUE?"));
+}
+
+// The impulse of the trials only reads the table at time 0; a cosine and a
+// sine show whether every entry of TW sits where the transform reads it.
+TEST(DirtimeA, HalfSpectrumOfACosineAndASineIsTheForwardTransformUpToHalfTheSize) {
+  console::ScriptDevice device;
+  console::Console con(device);
+  DirtimeA trial(con);
+  trial.set_Q(16.0f);
+  const double step = 2 * 3.14159265358979 / 16;
+  for (int I = 0; I <= 15; ++I)
+    trial.C(I, 1) = static_cast<float>(3 * std::cos(3 * step * I) + 2 * std::sin(5 * step * I));
+  trial.SRC = 1;
+  trial.DST = 2;
+  trial.DIV = 16;
+  trial.SGN = -1;
+  trial.prepare_size();
+  trial.half_spectrum_transform();
+  for (int K = 0; K <= 8; ++K) {
+    EXPECT_NEAR(trial.C(K, 2), K == 3 ? 1.5 : 0.0, 1e-6) << K;
+    EXPECT_NEAR(trial.S(K, 2), K == 5 ? 1.0 : 0.0, 1e-6) << K;
+  }
+  // Above half the size nothing is computed: the cleared cells stay 0.
+  for (int K = 9; K <= 16; ++K) {
+    EXPECT_EQ(trial.C(K, 2), 0.0f) << K;
+    EXPECT_EQ(trial.S(K, 2), 0.0f) << K;
+  }
 }
 
 TEST(DirtimeABinary, RunsATrialAsATranscriptAndDescribesItself) {
