@@ -14,7 +14,8 @@ void DirtimeA::prepare_size() {
   for (float k = 0.0f; k <= Q / 2.0f; k += 1.0f) {
     for (float n = 0.0f; n <= Q; n += 1.0f) {
       const float a = (K1 * k) * n;
-      auto& cell = TW[static_cast<std::size_t>(to_whole(n))][static_cast<std::size_t>(to_whole(k))];
+      // Checked: a size beyond the table stops the program, it writes nothing.
+      auto& cell = TW.at(static_cast<std::size_t>(to_whole(n))).at(static_cast<std::size_t>(to_whole(k)));
       cell[1] = std::cos(a);
       cell[2] = std::sin(a);
     }
