@@ -49,13 +49,6 @@ std::optional<std::string> decode_function_key(wint_t code) {
   return std::nullopt;
 }
 
-std::optional<std::string> decode_character(wint_t ch) {
-  if (ch == '\n' || ch == '\r') return keys::enter;
-  if (ch == 127 || ch == 8) return keys::backspace;
-  if (ch < 128) return std::string(1, static_cast<char>(ch));
-  return std::nullopt;  // the suite's texts are ASCII
-}
-
 }  // namespace
 
 TerminalDevice::TerminalDevice(PlotGlyphs glyphs) : glyphs_(glyphs) {
@@ -165,7 +158,7 @@ std::optional<std::string> TerminalDevice::read_key() {
       if (std::optional<std::string> key = decode_function_key(ch)) return key;
       continue;
     }
-    if (std::optional<std::string> key = decode_character(ch)) return key;
+    return keys::for_character(static_cast<char32_t>(ch));
   }
 }
 
