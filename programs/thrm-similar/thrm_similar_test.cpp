@@ -74,6 +74,13 @@ struct PulseCase {
   const char* title_width;
 };
 
+// Width 16: one cycle of 32 sin^2(pi I / 32) over the whole time axis.
+std::map<int, float> whole_cycle() {
+  std::map<int, float> rows;
+  for (int i = 1; i < 32; ++i) rows[i] = static_cast<float>(32 * std::pow(std::sin(M_PI * i / 32), 2));
+  return rows;
+}
+
 const std::vector<PulseCase>& pulse_cases() {
   static const std::vector<PulseCase> cases{
       // An impulse at the middle: F(COS) alternates +1, -1.
@@ -95,7 +102,7 @@ const std::vector<PulseCase>& pulse_cases() {
        "4"},
       // One whole cycle over the 32 rows: only frequencies 0, 1 and 31.
       {"16",
-       {{1, 0.30744f}, {8, 16}, {16, 32}, {24, 16}, {31, 0.30744f}},
+       whole_cycle(),
        {{0, 16}, {1, -8}, {2, 0}, {3, 0}, {15, 0}, {16, 0}, {30, 0}, {31, -8}},
        "16"},
   };
@@ -210,8 +217,8 @@ TEST(ThrmSimilar, PlotOfWidthOneShowsEveryMagnitudeOneAndTheImpulseAtTheMiddle) 
   for (int x : {1, 200, 599}) {
     EXPECT_EQ(surface.pixel(1, x, 155), light_blue) << x;
     EXPECT_EQ(surface.pixel(1, x, 310), light_blue) << x;
-    EXPECT_EQ(surface.pixel(1, x, 235), 0) << x;
   }
+  for (int x : {6, 200, 599}) EXPECT_EQ(surface.pixel(1, x, 235), 0) << x;
   for (int y : {5, 80, 160, 235}) EXPECT_EQ(surface.pixel(1, 5, y), light_blue) << "tick at y " << y;
   EXPECT_EQ(surface.row_text(1, 1).substr(0, 5), "  16 ");
   EXPECT_EQ(surface.row_text(1, 6).substr(0, 4), "  8 ");

@@ -33,7 +33,10 @@ const std::string time_heading = " T                              T";
 // in a field of 10 and followed by four blanks.
 std::string table_row(int left, std::string_view a, std::string_view b, int right, std::string_view c,
                       std::string_view d) {
-  auto index = [](int i) { return (i < 10 ? " " : "") + std::to_string(i); };
+  auto index = [](int i) {
+    std::string text(i < 10 ? 1 : 0, ' ');
+    return text += std::to_string(i);
+  };
   auto field = [](std::string_view v) { return "  " + std::string(v) + "    "; };
   std::string row = index(left) + "     " + field(a) + field(b) + index(right) + "    " + field(c) + field(d);
   return row.substr(0, row.find_last_not_of(' ') + 1);
@@ -143,7 +146,9 @@ TEST(ThrmStretch, FirstAnalysisTabulatesZ1OnSixteenPointsAndItsSpectrum) {
   const Spectrum spectrum = read_spectrum(screen, 16);
   for (std::size_t k = 0; k < 16; ++k) {
     EXPECT_NEAR(spectrum.magnitude[k], magnitude_16[k], magnitude_tolerance) << "frequency " << k;
-    if (!std::isnan(phase_16[k])) EXPECT_NEAR(spectrum.phase[k], phase_16[k], phase_tolerance) << "frequency " << k;
+    if (!std::isnan(phase_16[k])) {
+      EXPECT_NEAR(spectrum.phase[k], phase_16[k], phase_tolerance) << "frequency " << k;
+    }
   }
 }
 
@@ -166,8 +171,9 @@ TEST(ThrmStretch, SecondAnalysisWithZerosInterspersedRepeatsTheSpectrumAtHalfHei
   const Spectrum spectrum = read_spectrum(screen, 32);
   for (std::size_t k = 0; k < 32; ++k) {
     EXPECT_NEAR(spectrum.magnitude[k], magnitude_16[k % 16] / 2, magnitude_tolerance) << "frequency " << k;
-    if (!std::isnan(phase_16[k % 16]))
+    if (!std::isnan(phase_16[k % 16])) {
       EXPECT_NEAR(spectrum.phase[k], phase_16[k % 16], phase_tolerance) << "frequency " << k;
+    }
   }
   EXPECT_NEAR(spectrum.magnitude[8], 1, magnitude_tolerance);
   EXPECT_NEAR(spectrum.magnitude[25], 0.90613f, magnitude_tolerance);
@@ -200,10 +206,9 @@ void expect_frame(const console::PlotSurface& plot) {
     EXPECT_EQ(plot.pixel(1, x, 310), 0) << "no line at the foot, x " << x;
   }
   EXPECT_EQ(plot.pixel(1, 601, 235), 0);
-  for (int y : {5, 80, 160, 235}) {
-    EXPECT_EQ(plot.pixel(1, 5, y), light_blue) << "tick at y " << y;
-    EXPECT_EQ(plot.pixel(1, 6, y), 0) << "tick at y " << y;
-  }
+  // The tick at 235 lies on the middle line.
+  for (int y : {5, 80, 160, 235}) EXPECT_EQ(plot.pixel(1, 5, y), light_blue) << "tick at y " << y;
+  for (int y : {5, 80, 160}) EXPECT_EQ(plot.pixel(1, 6, y), 0) << "tick at y " << y;
   EXPECT_EQ(plot.row_text(1, 1).substr(0, 4), "  2 ");
   EXPECT_EQ(plot.row_text(1, 6).substr(0, 4), "  1 ");
   EXPECT_EQ(plot.row_text(1, 12).substr(0, 6), " + 32 ");
