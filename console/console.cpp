@@ -1,6 +1,7 @@
 #include "console.hpp"
 
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "float_flags.hpp"
@@ -328,6 +329,12 @@ float Console::clock_seconds() {
   const int hundredths = ((time.hours * 60 + time.minutes) * 60 + time.seconds) * 100 + time.hundredths;
   // Below 2^24, so the count is exact and the quotient is rounded once.
   return static_cast<float>(hundredths) / 100.0f;
+}
+
+void Console::hold_picture(std::chrono::milliseconds duration) {
+  check_faults();
+  show(ShowReason::progress);
+  std::this_thread::sleep_for(duration);
 }
 
 }  // namespace console

@@ -74,6 +74,11 @@ class Console {
   // Seconds since midnight, in hundredths.
   float clock_seconds();
 
+  // Shows the picture as it stands and keeps it there for this long: a
+  // brief state of the screen during long work (a blank between two
+  // showings of a message) that would otherwise never reach the device.
+  void hold_picture(std::chrono::milliseconds duration);
+
   // Ends the program from anywhere; run_program catches it.
   [[noreturn]] void end_program();
 

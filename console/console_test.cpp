@@ -253,6 +253,31 @@ TEST(Clock, ReadsSecondsSinceMidnightInHundredths) {
   EXPECT_EQ(readings[3], 86399.99f);
 }
 
+// A device that keeps what it was shown during work, not only at waits.
+class ProgressRecorder final : public Device {
+ public:
+  std::string wait_key() override { throw InputExhausted{"no keys"}; }
+  std::optional<std::string> poll_key() override { return std::nullopt; }
+  void show(const Picture& picture, ShowReason reason) override {
+    if (reason == ShowReason::progress) shown_rows_1.push_back(picture.text->row_text(1));
+  }
+  TimeOfDay time_of_day() override { return {}; }
+  std::vector<std::string> shown_rows_1;
+};
+
+TEST(HoldPicture, ShowsTheScreenAsItIsAndWaits) {
+  ProgressRecorder device;
+  Console con(device);
+  con.print_text("BEFORE");
+  con.clear_screen();
+  const auto start = std::chrono::steady_clock::now();
+  con.hold_picture(std::chrono::milliseconds(20));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
+  con.print_text("AFTER");
+  ASSERT_EQ(device.shown_rows_1.size(), 1u);
+  EXPECT_EQ(device.shown_rows_1[0], std::string(80, ' '));
+}
+
 TEST(RunOnDevice, ArithmeticFaultsEndTheProgramWithTheirMessage) {
   struct Case {
     float numerator;

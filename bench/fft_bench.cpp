@@ -1,0 +1,177 @@
+// The suite's two FFT engines beside FFTW's single-precision complex
+// transform and KissFFT, at N = 10, 16 and 20, in one run; at the end each
+// one's time as a ratio to FFTW's. The comparison libraries are optional.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fft_engines.hpp"
+
+#ifdef LAB_HAVE_FFTW
+#include <fftw3.h>
+#endif
+#ifdef LAB_HAVE_KISSFFT
+#include <kiss_fft.h>
+#endif
+
+namespace {
+
+constexpr int sizes[] = {10, 16, 20};
+
+std::vector<float> random_values(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<float> value(-1.0f, 1.0f);
+  std::vector<float> values(count);
+  for (float& v : values) v = value(random);
+  return values;
+}
+
+// The suite's engines transform in place and scale the forward run by 1/Q;
+// alternating forward and inverse runs keeps the data at their size, so no
+// run slows down on denormal numbers. Both directions cost the same.
+void two_buffer(benchmark::State& state, int N) {
+  const int Q = 1 << N;
+  const fft::Twiddles tables = fft::make_twiddles(Q, fft::CleanUp::no, fft::TwiddleOrder::natural);
+  fft::FftRows FC(3, Q);
+  fft::FftRows FS(3, Q);
+  const auto re = random_values(static_cast<std::size_t>(Q), 1);
+  const auto im = random_values(static_cast<std::size_t>(Q), 2);
+  std::copy(re.begin(), re.end(), FC.row(0).begin());
+  std::copy(im.begin(), im.end(), FS.row(0).begin());
+  fft::BufferRows buffers{0, 1};
+  bool forward = true;
+  for (auto _ : state) {
+    fft::fft_two_buffer(tables, forward ? fft::forward_direction : fft::inverse_direction, FC, FS, buffers);
+    forward = !forward;
+    benchmark::ClobberMemory();
+  }
+}
+
+void in_place(benchmark::State& state, int N) {
+  const int Q = 1 << N;
+  const fft::Twiddles tables = fft::make_twiddles(Q, fft::CleanUp::yes, fft::TwiddleOrder::bit_reversed);
+  auto FC = random_values(static_cast<std::size_t>(Q) + 1, 1);
+  auto FS = random_values(static_cast<std::size_t>(Q) + 1, 2);
+  bool forward = true;
+  for (auto _ : state) {
+    fft::fft_in_place(tables, forward ? fft::forward_direction : fft::inverse_direction, FC, FS);
+    forward = !forward;
+    benchmark::ClobberMemory();
+  }
+}
+
+#ifdef LAB_HAVE_FFTW
+void fftw(benchmark::State& state, int N) {
+  const int Q = 1 << N;
+  auto* in = fftwf_alloc_complex(static_cast<std::size_t>(Q));
+  auto* out = fftwf_alloc_complex(static_cast<std::size_t>(Q));
+  // Planning with FFTW_MEASURE overwrites the arrays, so fill them after it.
+  fftwf_plan plan = fftwf_plan_dft_1d(Q, in, out, FFTW_FORWARD, FFTW_MEASURE);
+  const auto values = random_values(2 * static_cast<std::size_t>(Q), 3);
+  for (int i = 0; i < Q; ++i) {
+    in[i][0] = values[2 * static_cast<std::size_t>(i)];
+    in[i][1] = values[2 * static_cast<std::size_t>(i) + 1];
+  }
+  // Out of place, the input is kept: every run transforms the same data.
+  for (auto _ : state) {
+    fftwf_execute(plan);
+    benchmark::ClobberMemory();
+  }
+  fftwf_destroy_plan(plan);
+  fftwf_free(in);
+  fftwf_free(out);
+}
+#endif
+
+#ifdef LAB_HAVE_KISSFFT
+void kissfft(benchmark::State& state, int N) {
+  const int Q = 1 << N;
+  kiss_fft_cfg config = kiss_fft_alloc(Q, 0, nullptr, nullptr);
+  std::vector<kiss_fft_cpx> in(static_cast<std::size_t>(Q));
+  std::vector<kiss_fft_cpx> out(static_cast<std::size_t>(Q));
+  const auto values = random_values(2 * static_cast<std::size_t>(Q), 3);
+  for (std::size_t i = 0; i < in.size(); ++i) in[i] = {values[2 * i], values[2 * i + 1]};
+  for (auto _ : state) {
+    kiss_fft(config, in.data(), out.data());
+    benchmark::ClobberMemory();
+  }
+  kiss_fft_free(config);
+}
+#endif
+
+// Keeps each run's time per transform, by engine and N, besides the usual table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      const std::string name = run.benchmark_name();
+      const auto slash = name.find('/');
+      times_[name.substr(0, slash)][std::stoi(name.substr(slash + 1))] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void print_ratios() const {
+    const auto reference = times_.find("fftw");
+    if (reference == times_.end()) {
+      std::printf("\nFFTW's single-precision library was not found when this was built: no ratios.\n");
+      return;
+    }
+    std::printf("\nTime per transform as a ratio to FFTW's (single precision, FFTW_MEASURE):\n");
+    std::printf("%-12s", "engine");
+    for (int N : sizes) std::printf("%10s", ("N = " + std::to_string(N)).c_str());
+    std::printf("\n");
+    for (const auto& [engine, by_size] : times_) {
+      std::printf("%-12s", engine.c_str());
+      for (int N : sizes) {
+        const auto mine = by_size.find(N);
+        const auto theirs = reference->second.find(N);
+        if (mine == by_size.end() || theirs == reference->second.end())
+          std::printf("%10s", "-");
+        else
+          std::printf("%10.2f", mine->second / theirs->second);
+      }
+      std::printf("\n");
+    }
+  }
+
+ private:
+  std::map<std::string, std::map<int, double>> times_;
+};
+
+void register_engine(const char* name, void (*engine)(benchmark::State&, int)) {
+  for (int N : sizes)
+    benchmark::RegisterBenchmark((std::string(name) + "/" + std::to_string(N)).c_str(), engine, N)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  register_engine("two_buffer", two_buffer);
+  register_engine("in_place", in_place);
+#ifdef LAB_HAVE_FFTW
+  register_engine("fftw", fftw);
+#else
+  std::printf("FFTW's single-precision library (libfftw3-dev) was not found: not compared.\n");
+#endif
+#ifdef LAB_HAVE_KISSFFT
+  register_engine("kissfft", kissfft);
+#else
+  std::printf("KissFFT (libkissfft-dev) was not found: not compared.\n");
+#endif
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print_ratios();
+  benchmark::Shutdown();
+  return 0;
+}

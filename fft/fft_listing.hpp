@@ -1,0 +1,46 @@
+#pragma once
+// The two-column listing of a transform's Q values and the timed run that
+// shows it: header, clock, transform, clock, listing, time, pause.
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "console.hpp"
+
+namespace fft {
+
+struct ListingFormat {
+  int Q = 0;
+  std::string_view index_pattern;  // "###", "##" or "####"
+  std::string_view value_pattern;  // "+##.#####" or "+##.######"
+};
+
+// Q/2 lines: index I, real(I), imaginary(I) on the left and the same for
+// I + Q/2 on the right.
+void print_fft_table(console::Console& con, const ListingFormat& format, std::span<const float> real,
+                     std::span<const float> imaginary);
+
+// What a transform leaves to be listed.
+struct TransformResult {
+  std::span<const float> real;
+  std::span<const float> imaginary;
+};
+using Transform = std::function<TransformResult()>;
+
+// The header line of a run: two texts, the second ending the line.
+struct RunHeader {
+  std::string_view first;
+  std::string_view second;
+};
+
+// The forward entry: clears the screen and prints the header and two blank
+// lines, then the timed tail.
+void transform_run(console::Console& con, const RunHeader& header, const ListingFormat& format,
+                   const Transform& transform);
+
+// The tail alone, for the inverse runs that print their own header: only
+// the transform lies between the two clock readings.
+void transform_run_tail(console::Console& con, const ListingFormat& format, const Transform& transform);
+
+}  // namespace fft

@@ -1,0 +1,109 @@
+#include "triangle.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "triangle_cosine.hpp"
+
+namespace fft {
+namespace {
+
+// Below this many cosines a generation is done in the calling thread.
+constexpr long serial_limit = 1L << 18;
+// About this many cosines per run of points handed to a worker: a few
+// milliseconds, so that the display follows the work closely.
+constexpr long cosines_per_run = 1L << 22;
+
+struct Run {
+  int first = 0;
+  int count = 0;
+};
+
+std::vector<Run> cut_into_runs(int points, long harmonics) {
+  const long wanted = std::max(1L, cosines_per_run / std::max(1L, harmonics));
+  const int length = static_cast<int>(std::clamp(wanted, 16L, static_cast<long>(triangle_run_limit)));
+  std::vector<Run> runs;
+  for (int first = 0; first < points; first += length) runs.push_back({first, std::min(length, points - first)});
+  return runs;
+}
+
+void compute_run(float K1, const TriangleTarget& target, int JMAX, const Run& run) {
+  add_triangle_harmonics(K1, run.first, run.count, JMAX, target.real.data() + run.first);
+  if (!target.imaginary.empty())
+    std::fill_n(target.imaginary.begin() + run.first, run.count, 0.0f);
+}
+
+// Workers take runs in order; the calling thread waits for each run to be
+// finished and then shows the progress of its points.
+class RunBoard {
+ public:
+  explicit RunBoard(std::size_t runs) : finished_(runs, 0) {}
+
+  void mark_finished(std::size_t run) {
+    {
+      std::lock_guard lock(mutex_);
+      finished_[run] = 1;
+    }
+    changed_.notify_all();
+  }
+  void wait_finished(std::size_t run) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return finished_[run] != 0; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<char> finished_;
+};
+
+}  // namespace
+
+int triangle_jmax(int Q, bool capped_at_1024) {
+  const int half = Q / 2;
+  return capped_at_1024 && half > 1024 ? 1024 : half;
+}
+
+void fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDisplay& progress) {
+  progress.start();
+  const int points = target.last_point + 1;
+  const long harmonics = JMAX >= 1 ? (JMAX + 1) / 2 : 0;
+  const std::vector<Run> runs = cut_into_runs(points, harmonics);
+
+  if (static_cast<long>(points) * harmonics < serial_limit) {
+    for (const Run& run : runs)
+      for (int I = run.first; I < run.first + run.count; ++I) {
+        compute_run(K1, target, JMAX, {I, 1});
+        progress.show_progress(I);
+      }
+    return;
+  }
+
+  RunBoard board(runs.size());
+  std::atomic<std::size_t> next_run{0};
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(runs.size()));
+  {
+    // Declared last: if the display ends the program, the workers are told
+    // to stop and are joined before the board goes away.
+    std::vector<std::jthread> threads;
+    for (unsigned w = 0; w < workers; ++w)
+      threads.emplace_back([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+          const std::size_t run = next_run.fetch_add(1);
+          if (run >= runs.size()) return;
+          compute_run(K1, target, JMAX, runs[run]);
+          board.mark_finished(run);
+        }
+      });
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+      board.wait_finished(run);
+      for (int I = runs[run].first; I < runs[run].first + runs[run].count; ++I) progress.show_progress(I);
+    }
+  }
+}
+
+}  // namespace fft

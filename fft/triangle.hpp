@@ -1,0 +1,26 @@
+#pragma once
+// The triangle test function of the FFT programs: odd cosine harmonics
+// with amplitudes 1/J^2, computed point by point with a progress display.
+
+#include <span>
+
+#include "progress.hpp"
+
+namespace fft {
+
+// The highest harmonic: Q/2, or in the programs that cap it, at most 1024.
+int triangle_jmax(int Q, bool capped_at_1024);
+
+struct TriangleTarget {
+  std::span<float> real;       // points 0 ... last_point are written
+  std::span<float> imaginary;  // cleared at the same points; may be empty
+  int last_point = 0;
+};
+
+// For I = 0 ... last_point: real(I) = the sum over odd J <= JMAX of
+// cos((K1 * J) * I) / (J * J), in increasing J, all in single precision;
+// then show_progress(I). The points are computed on all processors ahead
+// of the display, which still follows them point by point.
+void fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDisplay& progress);
+
+}  // namespace fft

@@ -1,0 +1,25 @@
+#pragma once
+// The sums of the triangle test function for a run of consecutive points,
+// with a cosine that is fast and still exact enough for every argument the
+// generator meets.
+
+#include <cstddef>
+
+namespace fft {
+
+// The cosine of a single-precision argument, within one unit in the last
+// place of the true cosine of that argument. The argument is reduced by
+// pi/2 in double precision with pi/2 carried to 113 bits, which is exact
+// for every argument below 2^23 radians.
+float triangle_cosine(float x);
+
+// The most points one call of add_triangle_harmonics works on.
+inline constexpr int triangle_run_limit = 256;
+
+// For points I = first ... first + count - 1 (count at most
+// triangle_run_limit): sums[i] = the sum over odd J <= JMAX, in increasing
+// J, of cos((K1 * J) * I) / (J * J), each term added to the sum so far, all
+// in single precision.
+void add_triangle_harmonics(float K1, int first, int count, int JMAX, float* sums);
+
+}  // namespace fft

@@ -1,0 +1,151 @@
+#include "triangle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "triangle_cosine.hpp"
+#include "twiddles.hpp"
+
+namespace fft {
+namespace {
+
+float angle_step(int Q) { return 2.0f * PI / static_cast<float>(Q); }
+
+class PointRecorder final : public ProgressDisplay {
+ public:
+  void start() override { ++starts; }
+  void show_progress(int I) override { points.push_back(I); }
+  int starts = 0;
+  std::vector<int> points;
+};
+
+struct Generation {
+  std::vector<float> real, imaginary;
+  PointRecorder progress;
+};
+
+// Generates into arrays of Q + 1 points that start out holding 7.
+void generate(Generation& g, int Q, int last_point, int JMAX) {
+  g.real.assign(static_cast<std::size_t>(Q) + 1, 7.0f);
+  g.imaginary.assign(static_cast<std::size_t>(Q) + 1, 7.0f);
+  fill_triangle(angle_step(Q), {g.real, g.imaginary, last_point}, JMAX, g.progress);
+}
+
+TEST(Triangle, FourPointsHoldOneCosineHarmonic) {
+  Generation g;
+  generate(g, 4, 4, triangle_jmax(4, false));
+  const float expected[] = {1, 0, -1, 0, 1};
+  for (int I = 0; I <= 4; ++I) {
+    EXPECT_NEAR(g.real[I], expected[I], 1e-6f) << "point " << I;
+    EXPECT_EQ(g.imaginary[I], 0.0f) << "point " << I;
+  }
+}
+
+TEST(Triangle, SixteenPointsSumHarmonicsOneToSevenInIncreasingOrder) {
+  Generation g;
+  generate(g, 16, 16, 8);
+  float point0 = 0.0f;
+  for (float J : {1.0f, 3.0f, 5.0f, 7.0f}) point0 = 1.0f / (J * J) + point0;
+  EXPECT_EQ(g.real[0], point0);
+  EXPECT_EQ(g.real[16], point0);
+  EXPECT_NEAR(g.real[8], -point0, 1e-6f);
+  EXPECT_NEAR(point0, 1.0f + 1.0f / 9 + 1.0f / 25 + 1.0f / 49, 1e-7f);
+}
+
+TEST(Triangle, LastPointBelowQLeavesPointQAlone) {
+  Generation g;
+  generate(g, 8, 7, 4);
+  EXPECT_EQ(g.real[8], 7.0f);
+  EXPECT_EQ(g.imaginary[8], 7.0f);
+  EXPECT_EQ(g.progress.points.back(), 7);
+}
+
+TEST(Triangle, EmptyImaginaryPartIsAllowed) {
+  std::vector<float> real(17, 7.0f);
+  NoProgress none;
+  fill_triangle(angle_step(16), {real, {}, 16}, 8, none);
+  EXPECT_GT(real[0], 1.17f);
+}
+
+TEST(Triangle, HarmonicBound) {
+  struct Case {
+    int Q;
+    bool capped;
+    int JMAX;
+  };
+  for (const Case c : {Case{2, false, 1}, Case{16, false, 8}, Case{4096, false, 2048}, Case{4096, true, 1024},
+                       Case{2048, true, 1024}, Case{1024, true, 512}, Case{1 << 20, true, 1024}})
+    EXPECT_EQ(triangle_jmax(c.Q, c.capped), c.JMAX) << "Q = " << c.Q;
+}
+
+// The workers' runs, put together, are the points computed one after the
+// other in the order the sum is defined: bit for bit, and the display sees
+// every point once, in increasing order, after a single start.
+TEST(Triangle, ParallelGenerationEqualsThePointByPointSum) {
+  const int Q = 4096;
+  const int JMAX = triangle_jmax(Q, true);
+  Generation g;
+  generate(g, Q, Q, JMAX);
+
+  const float K1 = angle_step(Q);
+  for (int I = 0; I <= Q; ++I) {
+    float sum = 0.0f;
+    for (int j = 1; j <= JMAX; j += 2) {
+      const float J = static_cast<float>(j);
+      sum = triangle_cosine((K1 * J) * static_cast<float>(I)) / (J * J) + sum;
+    }
+    ASSERT_EQ(g.real[I], sum) << "point " << I;
+    ASSERT_EQ(g.imaginary[I], 0.0f) << "point " << I;
+  }
+  EXPECT_EQ(g.progress.starts, 1);
+  ASSERT_EQ(g.progress.points.size(), static_cast<std::size_t>(Q) + 1);
+  for (int I = 0; I <= Q; ++I) ASSERT_EQ(g.progress.points[I], I);
+}
+
+// The distance from a to the true cosine in units of the last place of a
+// float near the true value.
+double ulps_off(float computed, float x) {
+  const long double exact = std::cos(static_cast<long double>(x));
+  const int exponent = std::ilogb(static_cast<float>(exact));
+  const long double ulp = std::ldexp(1.0L, std::max(exponent, -126) - 23);
+  return static_cast<double>(std::fabs(static_cast<long double>(computed) - exact) / ulp);
+}
+
+TEST(TriangleCosine, WithinOneUlpOfTheTrueCosineUpToMillionsOfRadians) {
+  std::mt19937 random(12345);
+  double worst = 0.0;
+  // Random arguments over the whole range the generator can reach (N = 20
+  // gives up to pi * 2^20 radians), and more near zero.
+  for (float top : {1.0f, 100.0f, 1e4f, 4e6f, 8e6f}) {
+    std::uniform_real_distribution<float> pick(0.0f, top);
+    for (int n = 0; n < 200000; ++n) {
+      const float x = pick(random);
+      worst = std::max(worst, ulps_off(triangle_cosine(x), x));
+    }
+  }
+  // The arguments of the generator itself at Q = 2^20, where the harmonics
+  // make the angle nearly an odd multiple of pi/2 (cosine near zero).
+  const int Q = 1 << 20;
+  const float K1 = angle_step(Q);
+  for (int J = 1; J < Q / 2; J += 997)
+    for (int I = 0; I <= Q; I += 4099) {
+      const float x = (K1 * static_cast<float>(J)) * static_cast<float>(I);
+      worst = std::max(worst, ulps_off(triangle_cosine(x), x));
+    }
+  // Floats closest to multiples of pi/2, where reduction errors would show.
+  for (int k = 1; k < (1 << 22); k += 4093) {
+    const float x = static_cast<float>(k * 1.57079632679489661923);
+    for (float y : {std::nextafter(x, 0.0f), x, std::nextafter(x, 1e9f)})
+      worst = std::max(worst, ulps_off(triangle_cosine(y), y));
+  }
+  EXPECT_LE(worst, 1.0);
+  EXPECT_EQ(triangle_cosine(0.0f), 1.0f);
+}
+
+}  // namespace
+}  // namespace fft

@@ -1,0 +1,37 @@
+#include "twiddles.hpp"
+
+#include <bit>
+#include <cmath>
+
+#include "bit_reverse.hpp"
+
+namespace fft {
+
+Twiddles make_twiddles(int Q, CleanUp clean_up, TwiddleOrder order) {
+  Twiddles tables;
+  tables.Q = Q;
+  tables.N = std::countr_zero(static_cast<unsigned>(Q));
+  // Held in variables so that every step rounds to single precision.
+  const float two_pi = 2.0f * PI;
+  tables.K1 = two_pi / static_cast<float>(Q);
+  tables.WC.resize(static_cast<std::size_t>(Q) + 1);
+  tables.WS.resize(static_cast<std::size_t>(Q) + 1);
+  for (int i = 0; i <= Q; ++i) {
+    const float angle = tables.K1 * static_cast<float>(i);
+    float wc = std::cos(angle);
+    float ws = std::sin(angle);
+    if (clean_up == CleanUp::yes) {
+      if (std::fabs(wc) < twiddle_residue) wc = 0.0f;
+      if (std::fabs(ws) < twiddle_residue) ws = 0.0f;
+    }
+    tables.WC[static_cast<std::size_t>(i)] = wc;
+    tables.WS[static_cast<std::size_t>(i)] = ws;
+  }
+  if (order == TwiddleOrder::bit_reversed) {
+    bit_reverse_permute(tables.WC, tables.N);
+    bit_reverse_permute(tables.WS, tables.N);
+  }
+  return tables;
+}
+
+}  // namespace fft

@@ -1,0 +1,67 @@
+#include "radixinv.hpp"
+
+#include "main_menu.hpp"
+#include "size_prompt.hpp"
+#include "triangle.hpp"
+
+namespace radixinv {
+
+using console::After;
+
+namespace {
+
+constexpr fft::RunHeader forward_header{"FREQ   F(COS)       F(SIN)       ", "FREQ   F(COS)       F(SIN)"};
+
+}  // namespace
+
+void Radixinv::run() {
+  start_up();
+  while (true) {
+    const int choice =
+        radix::main_menu(con, {"1 = ANALYZE Q/2 COMPONENT TRIANGLE", "2 = INVERSE TRANSFORM", "3 = EXIT"});
+    if (choice == 1) analysis();
+    if (choice == 2) inverse_transform();
+    if (choice == 3) return;
+  }
+}
+
+void Radixinv::start_up() {
+  con.clear_screen();
+  N = radix::read_size(con);
+  Q = 1 << N;
+  FC = fft::FftRows(1, Q);
+  FS = fft::FftRows(1, Q);
+  tables = fft::make_twiddles(Q, fft::CleanUp::yes, fft::TwiddleOrder::bit_reversed);
+}
+
+void Radixinv::analysis() {
+  con.clear_screen();
+  con.print_text("");
+  con.print_text("");
+  // At most 512 harmonics a point keeps large sizes quick to prepare.
+  fft::fill_triangle(tables.K1, {FC.row(0), FS.row(0), Q}, fft::triangle_jmax(Q, true), blink);
+  direction = fft::forward_direction;
+  con.print_text("");
+  con.pause("DATA READY - C/R TO CONTINUE");
+  fft::transform_run(con, forward_header, listing_format(), [this] { return transform(); });
+}
+
+void Radixinv::inverse_transform() {
+  direction = fft::inverse_direction;
+  con.clear_screen();
+  con.print_text("TIME    AMPLITUDE   NOT USED     ", After::stay);
+  con.print_text("TIME   AMPLITUDE     NOT USED");
+  con.print_text("");
+  con.print_text("");
+  fft::transform_run_tail(con, listing_format(), [this] { return transform(); });
+}
+
+// The timed part includes putting the result into natural order.
+fft::TransformResult Radixinv::transform() {
+  fft::fft_in_place(tables, direction, FC.row(0), FS.row(0));
+  return {FC.row(0), FS.row(0)};
+}
+
+void run(console::Console& con) { Radixinv(con).run(); }
+
+}  // namespace radixinv

@@ -1,0 +1,51 @@
+#pragma once
+// radixinv: the triangle wave of Q = 2^N points analysed by the in-place FFT
+// with its cleaned-up, bit-reversed twiddles, and transformed back.
+
+#include "console.hpp"
+#include "fft_engines.hpp"
+#include "fft_listing.hpp"
+#include "program_main.hpp"
+#include "progress.hpp"
+#include "twiddles.hpp"
+
+namespace radixinv {
+
+class Radixinv {
+ public:
+  explicit Radixinv(console::Console& con) : con(con), blink(con, true) {}
+
+  // Start-up, then the main menu until the exit entry.
+  void run();
+
+ private:
+  void start_up();
+  void analysis();
+  void inverse_transform();
+  fft::TransformResult transform();
+  fft::ListingFormat listing_format() const { return {Q, "####", "+##.######"}; }
+
+  console::Console& con;
+  int N = 0;
+  int Q = 0;
+  fft::Twiddles tables;
+  fft::FftRows FC;  // one row of Q + 1 points
+  fft::FftRows FS;
+  fft::Direction direction = fft::forward_direction;
+  // The message blinks by the clock, its flag set to 1 at each analysis.
+  fft::BlinkProgress blink;
+};
+
+void run(console::Console& con);
+
+inline constexpr console::ProgramInfo info{
+    "radixinv",
+    "Asks for N (1 to 20) and works on Q = 2^N points. Menu key 1 prepares a\n"
+    "triangle wave of the odd cosine harmonics up to Q/2 (at most 1023) with\n"
+    "amplitudes 1/J^2, transforms it with the in-place radix-2 FFT and lists the\n"
+    "cosine and sine parts F(COS), F(SIN) of all Q frequencies to six decimals\n"
+    "with the time the transform took. Key 2 transforms whatever the last run\n"
+    "left back and lists the time points; key 3 ends the program. Enter\n"
+    "continues at each C/R TO CONTINUE."};
+
+}  // namespace radixinv
