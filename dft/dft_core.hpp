@@ -7,7 +7,16 @@
 // A program that varies a routine derives from DftCore. Where the variation
 // is only a number or a caption it sets the layouts below ("this program puts
 // its lower base line at y = 235"); where a routine computes or prints
-// differently it overrides that routine.
+// differently it overrides that routine:
+//
+//   class ThrmShift final : public dft::DftCore {
+//    public:
+//     explicit ThrmShift(console::Console& con) : DftCore(con) {
+//       table_layout.blank_line_after_polar_heading = true;
+//       plot_layout.lower_base_line_y = 235;  // phases around the middle line
+//     }
+//     void plot_point(int I) override;  // the phase instead of the time value
+//   };
 
 #include <optional>
 #include <string>

@@ -127,6 +127,31 @@ TEST(SpectrumTable, OnePointPrintsNoRows) {
   EXPECT_EQ(rows[5], "C/R TO CONTINUE?");
 }
 
+TEST(SpectrumTable, ThreeDigitIndicesTakeTheOverflowMarkerAndPushTheirRowsRight) {
+  const std::string ones = "  +1.00000      +0.00000    ";
+  struct Case {
+    int Q;
+    std::string last_row, row_ten;
+  };
+  // The table scrolls; its last rows stand above the empty line and the pause.
+  for (const Case& c : {Case{256, "%127     " + ones + "%255    " + ones, "%115     " + ones + "%243    " + ones},
+                        Case{200, "99     " + ones + "%199    " + ones, "87     " + ones + "%187    " + ones}}) {
+    const auto run = run_script(
+        [&](console::Console& con) {
+          DftCore core(con, 256);
+          core.set_Q(static_cast<float>(c.Q));
+          core.C(0, 1) = core.Q;
+          core.forward_transform();
+        },
+        "\n");
+    const console::Snapshot& screen = run.snapshots.at(0);
+    EXPECT_TRUE(row_matches(screen.row(22), c.last_row)) << c.Q;
+    EXPECT_TRUE(row_matches(screen.row(10), c.row_ten)) << c.Q;
+    EXPECT_EQ(trimmed_rows(screen)[22], "");
+    EXPECT_EQ(trimmed_rows(screen)[23], "C/R TO CONTINUE?");
+  }
+}
+
 TEST(MagnitudePhase, EachQuadrantAndBothAxes) {
   struct Case {
     float c, s, magnitude, phase;
