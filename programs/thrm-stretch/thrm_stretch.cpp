@@ -1,5 +1,7 @@
 #include "thrm_stretch.hpp"
 
+#include <utility>
+
 #include "stretch_text.hpp"
 #include "theorem_shell.hpp"
 
