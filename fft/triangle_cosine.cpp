@@ -44,9 +44,14 @@ constexpr double c2 = -1.0 / 2, c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320
 
 float triangle_cosine(float x) { return cosine_of(x); }
 
-// Compiled for AVX2 as well where the processor has it.
-[[gnu::target_clones("avx2", "default")]] void add_triangle_harmonics(float K1, int first, int count, int JMAX,
-                                                                       float* sums) {
+// Compiled for AVX2 as well, chosen at load time where the processor has it.
+#if defined(__x86_64__)
+#define LAB_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define LAB_VECTOR_CLONES
+#endif
+
+LAB_VECTOR_CLONES void add_triangle_harmonics(float K1, int first, int count, int JMAX, float* sums) {
   float point[triangle_run_limit];
   float sum[triangle_run_limit];
   for (int i = 0; i < count; ++i) {
