@@ -13,6 +13,7 @@
 #include "script_run.hpp"
 #include "similar_text.hpp"
 #include "spectrum_rows.hpp"
+#include "theorem_screens.hpp"
 
 namespace thrm_similar {
 namespace {
@@ -113,29 +114,14 @@ TEST(ThrmSimilar, MenuOffersTheSimilarityTheoremAndComesBackAfterIt) {
   const auto run = one_pass("4");
   ASSERT_EQ(run.snapshots.size(), 9u);
   EXPECT_EQ(run.result.status, 0);
-  for (Screen screen : {menu, menu_again}) {
-    const auto rows = trimmed_rows(run.snapshots[screen]);
-    const std::vector<std::string> expected{"", "", "         MAIN MENU", "", " 1 = SIMILARITY THEOREM", "",
-                                            " 2 = EXIT", "", "", "          MAKE SELECTION"};
-    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 10), expected);
-    EXPECT_EQ(run.snapshots[screen].cursor_column, 25);
-  }
+  for (Screen screen : {menu, menu_again}) theorem_testing::expect_menu(run.snapshots[screen], " 1 = SIMILARITY THEOREM");
   EXPECT_EQ(run.last().reason, console::ShowReason::ended);
 }
 
 TEST(ThrmSimilar, IntroShowsElevenLinesInWhiteOnBlue) {
   const auto run = one_pass("4");
   ASSERT_EQ(run.snapshots.size(), 9u);
-  ASSERT_TRUE(run.snapshots[intro].plot);
-  const console::PlotSurface& plot = *run.snapshots[intro].plot;
-  EXPECT_EQ(plot.visual_page(), 1);
-  EXPECT_EQ(plot.background(), 1);
-  for (int line = 1; line <= 11; ++line) {
-    const std::string_view stored = intro_text[static_cast<std::size_t>(line - 1)];
-    EXPECT_EQ(plot.row_text(1, line).substr(0, stored.size()), stored) << "line " << line;
-    EXPECT_EQ(plot.character(1, line, 1).colour, 15) << "line " << line;
-  }
-  EXPECT_EQ(plot.row_text(1, 12).substr(0, 17), "C/R TO CONTINUE? ");
+  theorem_testing::expect_intro(run.snapshots[intro], intro_text);
 }
 
 TEST(ThrmSimilar, PassScreenShowsThePreviousWidthThePromptTheTitleAndThePulse) {

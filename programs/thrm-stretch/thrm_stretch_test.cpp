@@ -11,6 +11,7 @@
 #include "script_run.hpp"
 #include "spectrum_rows.hpp"
 #include "stretch_text.hpp"
+#include "theorem_screens.hpp"
 
 namespace thrm_stretch {
 namespace {
@@ -91,14 +92,7 @@ TEST(ThrmStretch, MenuOffersTheStretchingTheoremAndComesBackAfterIt) {
   const auto run = run_script(thrm_stretch::run, std::string(illustration_keys) + "2");
   ASSERT_EQ(run.snapshots.size(), 10u);
   EXPECT_EQ(run.result.status, 0);
-  for (Screen screen : {menu, menu_again}) {
-    const auto rows = trimmed_rows(run.snapshots[screen]);
-    const std::vector<std::string> expected{"", "", "         MAIN MENU", "", " 1 = STRETCHING THEOREM", "",
-                                            " 2 = EXIT", "", "", "          MAKE SELECTION"};
-    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 10), expected);
-    EXPECT_EQ(run.snapshots[screen].cursor_row, 10);
-    EXPECT_EQ(run.snapshots[screen].cursor_column, 25);
-  }
+  for (Screen screen : {menu, menu_again}) theorem_testing::expect_menu(run.snapshots[screen], " 1 = STRETCHING THEOREM");
   EXPECT_EQ(run.last().reason, console::ShowReason::ended);
 }
 
@@ -106,19 +100,8 @@ TEST(ThrmStretch, IntroShowsElevenLinesInWhiteOnBlueAndTheSameElevenOnASecondRun
   const auto run = run_script(thrm_stretch::run, std::string(illustration_keys) + std::string(illustration_keys) + "2");
   ASSERT_EQ(run.snapshots.size(), 18u);
   for (std::size_t at : {std::size_t{intro}, std::size_t{menu_again + intro}}) {
-    const Snapshot& screen = run.snapshots[at];
-    ASSERT_TRUE(screen.plot) << at;
-    const console::PlotSurface& plot = *screen.plot;
-    EXPECT_EQ(plot.visual_page(), 1);
-    EXPECT_EQ(plot.background(), 1);
-    for (int line = 1; line <= 11; ++line) {
-      const std::string shown = plot.row_text(1, line);
-      EXPECT_EQ(shown.substr(0, intro_text[static_cast<std::size_t>(line - 1)].size()),
-                intro_text[static_cast<std::size_t>(line - 1)])
-          << "line " << line;
-      EXPECT_EQ(plot.character(1, line, 1).colour, 15) << "line " << line;
-    }
-    EXPECT_EQ(plot.row_text(1, 12).substr(0, 17), "C/R TO CONTINUE? ");
+    SCOPED_TRACE(at);
+    theorem_testing::expect_intro(run.snapshots[at], intro_text);
   }
 }
 

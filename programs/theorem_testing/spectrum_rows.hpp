@@ -1,5 +1,5 @@
 #pragma once
-// For the tests of thrm-stretch and thrm-similar: reading a row of the DFT
+// For the tests of the theorem programs: reading a row of the DFT
 // core's two-half table back into its two indices and four values, with the
 // layout checked character by character, so that the values can be compared
 // with the ones the theorems predict to a stated tolerance.
