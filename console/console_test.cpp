@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "keys.hpp"
 #include "program_end.hpp"
@@ -284,6 +287,34 @@ TEST(RunOnDevice, EndsWithTheProgramsStatusOrWhenTheKeysRunOut) {
   const auto starved = run_script([](Console& con) { con.wait_key(); }, "");
   EXPECT_EQ(starved.result.status, 3);
   EXPECT_FALSE(starved.result.message.empty());
+}
+
+// Keeps row 10 of every showing during work, as a terminal would draw it.
+class ProgressRecorder final : public Device {
+ public:
+  std::string wait_key() override { throw InputExhausted(); }
+  std::optional<std::string> poll_key() override { return std::nullopt; }
+  void show(const Picture& picture, ShowReason reason) override {
+    if (reason == ShowReason::progress) rows.push_back(picture.text->row_text(10));
+  }
+  TimeOfDay time_of_day() override { return {}; }
+
+  std::vector<std::string> rows;
+};
+
+TEST(ShowingDuringWork, NeverCatchesAScreenJustClearedForRewriting) {
+  // A progress message cleared and printed again and again, as a flashing
+  // display does: every showing meanwhile has the message on it.
+  ProgressRecorder device;
+  Console con(device);
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200)) {
+    con.clear_screen();
+    con.locate(10, 22);
+    con.print_text("BUSY");
+  }
+  EXPECT_GE(device.rows.size(), 2u);
+  for (const std::string& row : device.rows) EXPECT_EQ(row.substr(21, 4), "BUSY");
 }
 
 TEST(TranscriptDevice, WritesOneSnapshotAtEveryWaitAndOneAtTheEnd) {
