@@ -256,6 +256,31 @@ TEST(Clock, ReadsSecondsSinceMidnightInHundredths) {
   EXPECT_EQ(readings[3], 86399.99f);
 }
 
+// A device that keeps what it was shown during work, not only at waits.
+class ProgressRecorder final : public Device {
+ public:
+  std::string wait_key() override { throw InputExhausted{"no keys"}; }
+  std::optional<std::string> poll_key() override { return std::nullopt; }
+  void show(const Picture& picture, ShowReason reason) override {
+    if (reason == ShowReason::progress) shown_rows_1.push_back(picture.text->row_text(1));
+  }
+  TimeOfDay time_of_day() override { return {}; }
+  std::vector<std::string> shown_rows_1;
+};
+
+TEST(HoldPicture, ShowsTheScreenAsItIsAndWaits) {
+  ProgressRecorder device;
+  Console con(device);
+  con.print_text("BEFORE");
+  con.clear_screen();
+  const auto start = std::chrono::steady_clock::now();
+  con.hold_picture(std::chrono::milliseconds(20));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
+  con.print_text("AFTER");
+  ASSERT_EQ(device.shown_rows_1.size(), 1u);
+  EXPECT_EQ(device.shown_rows_1[0], std::string(80, ' '));
+}
+
 TEST(RunOnDevice, ArithmeticFaultsEndTheProgramWithTheirMessage) {
   struct Case {
     float numerator;
@@ -289,19 +314,6 @@ TEST(RunOnDevice, EndsWithTheProgramsStatusOrWhenTheKeysRunOut) {
   EXPECT_FALSE(starved.result.message.empty());
 }
 
-// Keeps row 10 of every showing during work, as a terminal would draw it.
-class ProgressRecorder final : public Device {
- public:
-  std::string wait_key() override { throw InputExhausted(); }
-  std::optional<std::string> poll_key() override { return std::nullopt; }
-  void show(const Picture& picture, ShowReason reason) override {
-    if (reason == ShowReason::progress) rows.push_back(picture.text->row_text(10));
-  }
-  TimeOfDay time_of_day() override { return {}; }
-
-  std::vector<std::string> rows;
-};
-
 TEST(ShowingDuringWork, NeverCatchesAScreenJustClearedForRewriting) {
   // A progress message cleared and printed again and again, as a flashing
   // display does: every showing meanwhile has the message on it.
@@ -310,11 +322,10 @@ TEST(ShowingDuringWork, NeverCatchesAScreenJustClearedForRewriting) {
   const auto start = std::chrono::steady_clock::now();
   while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200)) {
     con.clear_screen();
-    con.locate(10, 22);
     con.print_text("BUSY");
   }
-  EXPECT_GE(device.rows.size(), 2u);
-  for (const std::string& row : device.rows) EXPECT_EQ(row.substr(21, 4), "BUSY");
+  EXPECT_GE(device.shown_rows_1.size(), 2u);
+  for (const std::string& row : device.shown_rows_1) EXPECT_EQ(row.substr(0, 4), "BUSY");
 }
 
 TEST(TranscriptDevice, WritesOneSnapshotAtEveryWaitAndOneAtTheEnd) {

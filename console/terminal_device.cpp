@@ -12,6 +12,7 @@
 #include "interrupt.hpp"
 #include "keys.hpp"
 #include "local_clock.hpp"
+#include "terminal_colours.hpp"
 
 namespace console {
 namespace {
@@ -24,11 +25,6 @@ void restore_terminal_in_emergency() {
   static const char reset[] = "\x1b[0m\x1b[?25h\x1b[?1049l\r\n";
   [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, reset, sizeof reset - 1);
 }
-
-// The standard EGA order (black, blue, green, cyan, red, magenta, brown,
-// grey) in curses' numbering.
-constexpr short curses_base_colour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                         COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 std::optional<std::string> decode_function_key(wint_t code) {
   switch (code) {
@@ -108,11 +104,8 @@ short TerminalDevice::colour_pair(int foreground, int background) {
   if (foreground == 7 && background == 0) return 0;
   short& pair = pairs_[static_cast<std::size_t>(foreground * 16 + background)];
   if (pair == 0 && next_pair_ < COLOR_PAIRS) {
-    const bool bright = COLORS >= 16;
-    auto colour = [&](int ega) {
-      return static_cast<short>(curses_base_colour[ega & 7] + (bright && ega >= 8 ? 8 : 0));
-    };
-    init_pair(next_pair_, colour(foreground), colour(background));
+    const TerminalColours shown = terminal_colours(foreground, background, COLORS);
+    init_pair(next_pair_, shown.foreground, shown.background);
     pair = next_pair_++;
   }
   return pair;
@@ -126,7 +119,7 @@ void TerminalDevice::draw() {
       const DisplayCell& cell = grid_[static_cast<std::size_t>(row * screen_columns + column)];
       const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
       attr_t attributes = A_NORMAL;
-      if (has_colors() && COLORS < 16 && cell.foreground >= 8) attributes |= A_BOLD;
+      if (has_colors() && terminal_colours(cell.foreground, cell.background, COLORS).bold) attributes |= A_BOLD;
       cchar_t shown;
       setcchar(&shown, text, attributes, colour_pair(cell.foreground, cell.background), nullptr);
       mvadd_wch(row, column, &shown);

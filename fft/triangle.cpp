@@ -15,8 +15,10 @@ namespace {
 // Below this many cosines a generation is done in the calling thread.
 constexpr long serial_limit = 1L << 18;
 // About this many cosines per run of points handed to a worker: a few
-// milliseconds, so that the display follows the work closely.
+// milliseconds, so that the display follows the work closely. Runs shorter
+// than 64 points make the vector loop noticeably slower.
 constexpr long cosines_per_run = 1L << 22;
+constexpr long shortest_run = 64;
 
 struct Run {
   int first = 0;
@@ -25,7 +27,7 @@ struct Run {
 
 std::vector<Run> cut_into_runs(int points, long harmonics) {
   const long wanted = std::max(1L, cosines_per_run / std::max(1L, harmonics));
-  const int length = static_cast<int>(std::clamp(wanted, 16L, static_cast<long>(triangle_run_limit)));
+  const int length = static_cast<int>(std::clamp(wanted, shortest_run, static_cast<long>(triangle_run_limit)));
   std::vector<Run> runs;
   for (int first = 0; first < points; first += length) runs.push_back({first, std::min(length, points - first)});
   return runs;
@@ -72,17 +74,16 @@ void fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDis
   progress.start();
   const int points = target.last_point + 1;
   const long harmonics = JMAX >= 1 ? (JMAX + 1) / 2 : 0;
-  const std::vector<Run> runs = cut_into_runs(points, harmonics);
 
   if (static_cast<long>(points) * harmonics < serial_limit) {
-    for (const Run& run : runs)
-      for (int I = run.first; I < run.first + run.count; ++I) {
-        compute_run(K1, target, JMAX, {I, 1});
-        progress.show_progress(I);
-      }
+    for (int I = 0; I < points; ++I) {
+      compute_run(K1, target, JMAX, {I, 1});
+      progress.show_progress(I);
+    }
     return;
   }
 
+  const std::vector<Run> runs = cut_into_runs(points, harmonics);
   RunBoard board(runs.size());
   std::atomic<std::size_t> next_run{0};
   const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(runs.size()));

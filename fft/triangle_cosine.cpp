@@ -17,11 +17,10 @@ constexpr double two_over_pi = 0x1.45f306dc9c883p-1;
 constexpr double round_to_whole = 0x1.8p52;
 
 // Taylor coefficients; on |r| <= pi/4 (plus a little) the dropped terms are
-// below 1e-11 of the result, far under the half unit of a float.
-constexpr double s3 = -1.0 / 6, s5 = 1.0 / 120, s7 = -1.0 / 5040, s9 = 1.0 / 362880, s11 = -1.0 / 39916800,
-                 s13 = 1.0 / 6227020800.0;
+// below 2e-10 of the result, a few thousandths of the half unit of a float.
+constexpr double s3 = -1.0 / 6, s5 = 1.0 / 120, s7 = -1.0 / 5040, s9 = 1.0 / 362880, s11 = -1.0 / 39916800;
 constexpr double c2 = -1.0 / 2, c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320, c10 = -1.0 / 3628800,
-                 c12 = 1.0 / 479001600, c14 = -1.0 / 87178291200.0;
+                 c12 = 1.0 / 479001600;
 
 // Branch-free, so that a loop over points compiles to vector code.
 [[gnu::always_inline]] inline float cosine_of(float x) {
@@ -31,8 +30,8 @@ constexpr double c2 = -1.0 / 2, c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320
   const double k = shifted - round_to_whole;
   const double r = ((d - k * pio2_1) - k * pio2_2) - k * pio2_3;
   const double r2 = r * r;
-  const double sine = r + r * r2 * (s3 + r2 * (s5 + r2 * (s7 + r2 * (s9 + r2 * (s11 + r2 * s13)))));
-  const double cosine = 1.0 + r2 * (c2 + r2 * (c4 + r2 * (c6 + r2 * (c8 + r2 * (c10 + r2 * (c12 + r2 * c14)))))); 
+  const double sine = r + r * r2 * (s3 + r2 * (s5 + r2 * (s7 + r2 * (s9 + r2 * s11))));
+  const double cosine = 1.0 + r2 * (c2 + r2 * (c4 + r2 * (c6 + r2 * (c8 + r2 * (c10 + r2 * c12)))));
   // cos(k pi/2 + r): cos r, -sin r, -cos r, sin r for k = 0, 1, 2, 3 mod 4.
   const std::uint64_t odd_mask = 0 - (quadrant & 1);
   const std::uint64_t bits =
@@ -45,9 +44,14 @@ constexpr double c2 = -1.0 / 2, c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320
 
 float triangle_cosine(float x) { return cosine_of(x); }
 
-// Compiled for AVX2 as well where the processor has it.
-[[gnu::target_clones("avx2", "default")]] void add_triangle_harmonics(float K1, int first, int count, int JMAX,
-                                                                       float* sums) {
+// Compiled for AVX2 as well, chosen at load time where the processor has it.
+#if defined(__x86_64__)
+#define LAB_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define LAB_VECTOR_CLONES
+#endif
+
+LAB_VECTOR_CLONES void add_triangle_harmonics(float K1, int first, int count, int JMAX, float* sums) {
   float point[triangle_run_limit];
   float sum[triangle_run_limit];
   for (int i = 0; i < count; ++i) {

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "triangle_cosine.hpp"
+#include "twiddles.hpp"
 
 namespace fft {
 namespace {
-
-constexpr float PI = 3.1415927f;
 
 float angle_step(int Q) { return 2.0f * PI / static_cast<float>(Q); }
 

@@ -1,0 +1,42 @@
+#include "radixtri_b.hpp"
+
+#include <string_view>
+
+#include "fft_listing.hpp"
+#include "main_menu.hpp"
+#include "progress.hpp"
+#include "triangle.hpp"
+#include "twiddles.hpp"
+
+namespace radixtri_b {
+
+namespace {
+constexpr fft::RunHeader forward_header{"FREQ   F(COS)       F(SIN)       ", "FREQ   F(COS)       F(SIN)"};
+}  // namespace
+
+void RadixtriB::run() {
+  con.clear_screen();
+  // The tables of 16 points in natural order, without clean-up.
+  tables = fft::make_twiddles(Q, fft::CleanUp::no, fft::TwiddleOrder::natural);
+  while (true) {
+    switch (radix::main_menu(con, {"1 = ANALYZE 7 COMPONENT TRIANGLE", "2 = EXIT"})) {
+      case 1: analyze(); break;
+      case 2: con.end_program();
+      default: break;
+    }
+  }
+}
+
+// Harmonics 1, 3, 5, 7, prepared without a message and transformed at once.
+void RadixtriB::analyze() {
+  fft::NoProgress none;
+  fft::fill_triangle(tables.K1, {Y, {}, Q}, Q / 2, none);
+  fft::transform_run(con, forward_header, {Q, "##", "+##.#####"}, [&] {
+    fft::sixteen_point_unrolled(tables.WC, tables.WS, Y, stages, FC, FS);
+    return fft::TransformResult{FC, FS};
+  });
+}
+
+void run(console::Console& con) { RadixtriB(con).run(); }
+
+}  // namespace radixtri_b

@@ -1,0 +1,117 @@
+#include "thrm_shift.hpp"
+
+#include <cmath>
+
+#include "intro_lines.hpp"
+#include "theorem_shell.hpp"
+#include "whole_number.hpp"
+
+namespace thrm_shift {
+
+using console::After;
+using console::to_whole;
+using dft::frequency_column;
+using dft::last_loop_value;
+using dft::time_column;
+
+ShiftTheorem::ShiftTheorem(console::Console& con) : DftCore(con) {
+  con.set_intro_text(intro_lines);
+  table_layout.blank_line_after_polar_heading = true;
+  // The scales are fixed numbers set by plot_scales, not FMAX and TMAX.
+  plot_layout.full_scale_frequency.reset();
+  plot_layout.full_scale_time.reset();
+  // Phases run both ways from 0: the lower base line is its panel's middle.
+  plot_layout.lower_base_line_y = 235;
+  plot_layout.upper_caption = {4, 15, "FREQUENCY DOMAIN (MAG)"};
+  plot_layout.lower_caption = {18, 15, "FREQUENCY DOMAIN (THETA)"};
+}
+
+void ShiftTheorem::run() {
+  con.clear_screen();
+  dft::run_main_menu(con, " 1 = SHIFTING THEOREM", [this] { shift_illustration(); });
+}
+
+void ShiftTheorem::shift_illustration() {
+  const int last = last_loop_value(Q - 1.0f);
+  con.clear_screen();
+  for (int I = 0; I <= last; ++I) {
+    C(I, time_column) = 0.0f;
+    S(I, time_column) = 0.0f;
+    for (int column : {time_column, frequency_column}) {
+      C2(I, column) = 0.0f;
+      S2(I, column) = 0.0f;
+    }
+  }
+  FORM = "P";
+  show_intro_text();
+  con.print_text("");
+  con.print_spaces(18);
+  con.print_text("IMPULSE FUNCTION");
+  con.print_text("");
+  C(0, time_column) = 32.0f;
+  print_time_table();
+  forward_transform();
+  plot_panels();
+
+  // Each pass puts the impulse at the typed row of a cleared time column:
+  // the shift is absolute, not added to the last one.
+  do {
+    for (int I = 0; I <= last; ++I) {
+      C(I, time_column) = 0.0f;
+      S(I, time_column) = 0.0f;
+    }
+    ask_shift();
+    C(to_whole(SHIFT), time_column) = 32.0f;
+    print_time_table();
+    forward_transform();
+    plot_panels();
+    con.print_text("CONTINUE ILLUSTRATION ? (Y/N)");
+  } while (con.wait_key() == "Y");
+}
+
+// The time column has rows 0 to Q. Row Q lies outside the transformed rows
+// and gives the all-zero spectrum, which is worth seeing; any other row
+// does not exist.
+void ShiftTheorem::ask_shift() {
+  while (true) {
+    SHIFT = con.prompt_number("AMOUNT OF SHIFT (0-31)");
+    const float row = std::nearbyint(SHIFT);
+    if (row >= 0.0f && row <= Q) return;
+    con.print_text("SHIFT MUST BE 0 TO 32");
+  }
+}
+
+void ShiftTheorem::show_intro_text() { dft::show_intro_lines(con, intro_block_lines, 1); }
+
+void ShiftTheorem::print_time_table() {
+  print_time_header();
+  DST = time_column;
+  print_spectrum_table();
+  con.print_text("");
+  con.pause();
+}
+
+void ShiftTheorem::print_spectrum_table() {
+  if (FORM == "P") to_magnitude_phase();
+  print_table_rows();
+}
+
+void ShiftTheorem::plot_scales() {
+  SYF = 4.6875f;      // 150 pixels for magnitude 32
+  SYT = 0.41666666f;  // 75 pixels for 180 degrees
+  draw_ticks();
+  print_scale(1, "32");
+  print_scale(6, "16");
+  print_scale(12, "+180");
+  print_scale(23, "-180");
+}
+
+void ShiftTheorem::plot_point(int I) {
+  upper_y = 155.0f - SYF * C(I, frequency_column);
+  point_x = static_cast<float>(I) * 600.0f / Q;
+  lower_y = static_cast<float>(plot_layout.lower_base_line_y) - SYT * S(I, frequency_column);
+}
+
+void run(console::Console& con) { ShiftTheorem(con).run(); }
+
+}  // namespace thrm_shift
