@@ -191,6 +191,13 @@ TEST(Radixlab, TriangleGoesIntoFunctionOneAndTransformsToItsSpectrum) {
              1);
 }
 
+TEST(Radixlab, TypedValuesThatOverflowATransformEndTheProgram) {
+  // 3E38 + 3E38 is beyond single precision at the first stage.
+  const auto run = run_script(radixlab::run, "1\n11" "3E38\n3E38\n" "\n" "2" "\n5");
+  EXPECT_EQ(run.result.status, 1);
+  EXPECT_NE(run.last().text_rows().find("Overflow"), std::string::npos);
+}
+
 TEST(RadixlabBinary, RunsFromTheShellAndExplainsItself) {
   const auto run = console::testing::run_binary(LAB_BIN_DIR "/radixlab", "", "1\n111\n9999\n\n5");
   EXPECT_EQ(run.status, 0);
