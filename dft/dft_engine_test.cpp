@@ -87,6 +87,43 @@ TEST_F(KernelFixture, ACosineShowsHalfItsAmplitudeAtMAndQMinusMAndASineWithOppos
   }
 }
 
+// Two spectra whose values the theorem programs print to five decimals.
+TEST_F(KernelFixture, ASineSquaredPulseOfWidthFourHasItsPrintedCosineParts) {
+  set_forward();
+  for (int I = 12; I <= 20; ++I)
+    core.C(I, 1) = 32.0f * std::pow(std::sin((static_cast<float>(I) - 12.0f) / 8.0f * core.PI), 2.0f);
+  core.transform();
+  const float expected[9] = {4, -3.84172f, 3.39635f, -2.74495f, 2, -1.27847f, 0.67558f, -0.24644f, 0};
+  for (int K = 0; K <= 8; ++K) {
+    EXPECT_NEAR(core.C(K, 2), expected[K], 5e-6f) << K;
+    EXPECT_NEAR(core.S(K, 2), 0.0f, 5e-6f) << K;
+  }
+}
+
+TEST_F(KernelFixture, FourAlternatingSamplesOnSixteenPointsHaveTheirMagnitudesAndPhases) {
+  core.set_Q(16);
+  EXPECT_EQ(core.K1, 0.39269909f);
+  set_forward();
+  core.C(0, 1) = 8;
+  core.C(1, 1) = -8;
+  core.C(2, 1) = 8;
+  core.C(3, 1) = -8;
+  core.transform();
+  core.to_magnitude_phase();
+  const float magnitude[9] = {0, 0.36048f, 0.54120f, 0.42522f, 0, 0.63638f, 1.30656f, 1.81226f, 2};
+  // Within a unit of the fifth decimal: the exact magnitude at 7 and 9 is
+  // 1.8122549, which single-precision rounding may print either way.
+  for (int K = 0; K <= 8; ++K) {
+    EXPECT_NEAR(core.C(K, 2), magnitude[K], 1e-5f) << K;
+    EXPECT_NEAR(core.C((16 - K) % 16, 2), magnitude[K], 1e-5f) << 16 - K;
+  }
+  const float phase[4] = {0, -56.25f, -22.5f, 11.25f};
+  for (int K = 1; K <= 3; ++K) {
+    EXPECT_NEAR(core.S(K, 2), phase[K], 5e-5f) << K;
+    EXPECT_NEAR(core.S(16 - K, 2), -phase[K], 5e-5f) << 16 - K;
+  }
+}
+
 TEST_F(KernelFixture, ItAddsToWhatTheDestinationHolds) {
   set_forward();
   core.C(0, 1) = 32;

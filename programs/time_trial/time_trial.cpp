@@ -1,0 +1,86 @@
+#include "time_trial.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "intro_lines.hpp"
+#include "theorem_shell.hpp"
+#include "whole_number.hpp"
+
+namespace time_trial {
+
+using console::After;
+using console::to_whole;
+using dft::frequency_column;
+using dft::time_column;
+
+TimeTrial::TimeTrial(console::Console& con, int largest_exponent)
+    : DftCore(con, 1 << largest_exponent),
+      START_Q(static_cast<float>(1 << largest_exponent)),
+      largest_exponent_(largest_exponent) {
+  // The trials leave an empty line under the polar heading too.
+  table_layout.blank_line_after_polar_heading = true;
+  con.set_intro_text(intro_lines);
+}
+
+void TimeTrial::run() {
+  con.clear_screen();
+  clear_column(time_column, to_whole(Q));
+  clear_column(frequency_column, to_whole(Q));
+  dft::run_main_menu(con, " 1 = TIME TRIALS", [this] { trial_loop(); });
+}
+
+void TimeTrial::clear_column(int column, int last_row) {
+  for (int row = 0; row <= last_row; ++row) C(row, column) = S(row, column) = 0.0f;
+}
+
+void TimeTrial::trial_loop() {
+  con.clear_screen();
+  Q = START_Q;
+  clear_column(time_column, to_whole(Q) - 1);
+  FORM = "P";
+  dft::show_intro_lines(con, intro_lines_shown, 1);
+  while (true) {
+    set_Q(std::ldexp(1.0f, to_whole(ask_exponent())));
+    clear_column(time_column, to_whole(Q) - 1);
+    prepare_size();
+    // An impulse of height Q at time 0: every spectrum value comes out as 1.
+    C(0, time_column) = Q;
+    timed_transform();
+    con.print_text("CONTINUE ILLUSTRATION ? (Y/N)");
+    const std::string key = con.wait_key();
+    if (key == "N" || key == "n") return;
+  }
+}
+
+float TimeTrial::ask_exponent() {
+  while (true) {
+    const float N = con.prompt_number("ARRAY SIZE AS POWER OF 2");
+    if (N >= 0.0f && N <= static_cast<float>(largest_exponent_) && N == std::nearbyint(N)) return N;
+    std::string refusal = "N MUST BE A WHOLE NUMBER FROM 0 TO ";
+    refusal += std::to_string(largest_exponent_);
+    con.print_text(refusal);
+  }
+}
+
+void TimeTrial::timed_transform() {
+  con.clear_screen();
+  SRC = time_column;
+  DST = frequency_column;
+  DIV = Q;
+  SGN = -1.0f;
+  print_table_header();
+  clear_column(frequency_column, to_whole(Q));
+  // Only the transform lies between the two readings.
+  const float start = con.clock_seconds();
+  timed_kernel();
+  const float elapsed = con.clock_seconds() - start;
+  print_spectrum_table();
+  con.print_text("TIME WAS ", After::stay);
+  con.print_number(elapsed, After::stay);
+  con.print_text(" SECONDS");
+  con.print_text("");
+  con.pause();
+}
+
+}  // namespace time_trial
