@@ -114,10 +114,14 @@ void Console::finish_item(After after) {
 
 void Console::clear_screen() {
   check_faults();
+  // Noted before the clearing: a showing during long work then shows the
+  // last full screen, never one just emptied that is about to be rewritten.
+  // A program that clears and prints in a steady rhythm would otherwise be
+  // caught at the same point of it each time, and show only empty screens.
+  note_output();
   grid().clear();
   row_ = 1;
   column_ = 1;
-  note_output();
 }
 
 void Console::locate(int row, int column) {
