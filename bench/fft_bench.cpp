@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,11 +110,18 @@ void kissfft(benchmark::State& state, int N) {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
+    // With repetitions the median stands for the engine; a single run
+    // stands for itself.
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const std::string name = run.benchmark_name();
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median) continue;
+      const std::string& name = run.run_name.function_name;
       const auto slash = name.find('/');
-      times_[name.substr(0, slash)][std::stoi(name.substr(slash + 1))] = run.GetAdjustedRealTime();
+      const int N = std::stoi(name.substr(slash + 1));
+      auto& by_size = times_[name.substr(0, slash)];
+      if (median || medians_.count(name) == 0) by_size[N] = run.GetAdjustedRealTime();
+      if (median) medians_.insert(name);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -128,8 +136,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("%-12s", "engine");
     for (int N : sizes) std::printf("%10s", ("N = " + std::to_string(N)).c_str());
     std::printf("\n");
-    for (const auto& [engine, by_size] : times_) {
-      std::printf("%-12s", engine.c_str());
+    for (const char* engine : {"two_buffer", "in_place", "kissfft", "fftw"}) {
+      const auto found = times_.find(engine);
+      if (found == times_.end()) continue;
+      const auto& by_size = found->second;
+      std::printf("%-12s", engine);
       for (int N : sizes) {
         const auto mine = by_size.find(N);
         const auto theirs = reference->second.find(N);
@@ -144,6 +155,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, std::map<int, double>> times_;
+  std::set<std::string> medians_;
 };
 
 void register_engine(const char* name, void (*engine)(benchmark::State&, int)) {

@@ -91,8 +91,22 @@ void Console::write_char(char ch) {
   ++column_;
 }
 
+// Long listings spend their time here: the loop is written once for each
+// kind of screen so that putting a character is a direct call.
+template <class Grid>
+void Console::write_text_on(Grid& grid, std::string_view text) {
+  for (char ch : text) {
+    if (column_ > screen_columns) line_end();
+    grid.put_char(row_, column_, ch);
+    ++column_;
+  }
+}
+
 void Console::write_text(std::string_view text) {
-  for (char ch : text) write_char(ch);
+  if (on_plot_)
+    write_text_on(plot_, text);
+  else
+    write_text_on(text_, text);
 }
 
 // An item that does not fit in the rest of the row starts on the next row,
@@ -114,10 +128,14 @@ void Console::finish_item(After after) {
 
 void Console::clear_screen() {
   check_faults();
+  // Noted before the clearing: a showing during long work then shows the
+  // last full screen, never one just emptied that is about to be rewritten.
+  // A program that clears and prints in a steady rhythm would otherwise be
+  // caught at the same point of it each time, and show only empty screens.
+  note_output();
   grid().clear();
   row_ = 1;
   column_ = 1;
-  note_output();
 }
 
 void Console::locate(int row, int column) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "keys.hpp"
 #include "program_end.hpp"
@@ -342,6 +345,20 @@ TEST(RunOnDevice, EndsWithTheProgramsStatusOrWhenTheKeysRunOut) {
   const auto starved = run_script([](Console& con) { con.wait_key(); }, "");
   EXPECT_EQ(starved.result.status, 3);
   EXPECT_FALSE(starved.result.message.empty());
+}
+
+TEST(ShowingDuringWork, NeverCatchesAScreenJustClearedForRewriting) {
+  // A progress message cleared and printed again and again, as a flashing
+  // display does: every showing meanwhile has the message on it.
+  ProgressRecorder device;
+  Console con(device);
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200)) {
+    con.clear_screen();
+    con.print_text("BUSY");
+  }
+  EXPECT_GE(device.shown_rows_1.size(), 2u);
+  for (const std::string& row : device.shown_rows_1) EXPECT_EQ(row.substr(0, 4), "BUSY");
 }
 
 TEST(TranscriptDevice, WritesOneSnapshotAtEveryWaitAndOneAtTheEnd) {

@@ -24,8 +24,14 @@ DisplayCell text_cell(const Cell& cell) {
 DisplayCell plot_cell(const PlotSurface& plot, int page, int row, int column, PlotGlyphs glyphs) {
   const auto background = static_cast<std::uint8_t>(plot.background());
   const PlotChar& printed = plot.character(page, row, column);
-  if (printed.ch != '\0' && printed.ch != ' ')
-    return DisplayCell{static_cast<char32_t>(static_cast<unsigned char>(printed.ch)), printed.colour, background};
+  // A label with a data dot drawn over it shows in reverse, the dot's
+  // colour behind the character, so that neither the label nor the dot is
+  // lost. Text printed after the drawing simply covers it.
+  if (printed.ch != '\0' && printed.ch != ' ') {
+    const auto glyph = static_cast<char32_t>(static_cast<unsigned char>(printed.ch));
+    if (printed.drawn_over != 0) return DisplayCell{glyph, background, printed.drawn_over};
+    return DisplayCell{glyph, printed.colour, background};
+  }
   unsigned dots = 0;
   int colour = 0;
   const int left = (column - 1) * cell_width;

@@ -58,6 +58,31 @@ TEST(PlotPicture, APrintedCharacterShowsOverThePixelsAndAPrintedBlankShowsThem) 
   EXPECT_EQ(digit.background, 1);
 }
 
+TEST(PlotPicture, ADotDrawnOverALabelShowsTheLabelInReverseAndLaterTextCoversDots) {
+  PlotSurface plot;
+  plot.set_colours(9, 1);
+  plot.draw_line(0, 80, 5, 80);  // a tick, drawn before its label
+  plot.put_char(6, 1, '8');
+  plot.put_char(6, 3, '8');
+  plot.set_colours(15, 1);
+  plot.draw_line(19, 80, 19, 80);  // a data dot under the second label
+  plot.draw_line(40, 90, 40, 90);  // a dot, then a caption over it
+  plot.put_char(7, 6, 'F');
+  const DisplayCell ticked = cell_of(plot, 6, 1);
+  EXPECT_EQ(ticked.glyph, U'8');
+  EXPECT_EQ(ticked.foreground, 9);
+  EXPECT_EQ(ticked.background, 1);
+  const DisplayCell marked = cell_of(plot, 6, 3);
+  EXPECT_EQ(marked.glyph, U'8');
+  EXPECT_EQ(marked.foreground, 1);
+  EXPECT_EQ(marked.background, 15);
+  const DisplayCell caption = cell_of(plot, 7, 6);
+  EXPECT_EQ(caption.glyph, U'F');
+  EXPECT_EQ(caption.foreground, 15);
+  EXPECT_EQ(caption.background, 1);
+  EXPECT_EQ(plot.pixel(0, 19, 80), 15);  // the pixels themselves are untouched
+}
+
 TEST(PlotPicture, WithoutBrailleStrokesAreShadedInAscii) {
   struct Case {
     int x1, y1, x2, y2;

@@ -127,7 +127,10 @@ void PlotSurface::reset() {
 
 void PlotSurface::set_pixel(long long x, long long y) {
   if (x < 0 || x >= plot_width || y < 0 || y >= plot_height) return;
-  active().pixels[static_cast<std::size_t>(y * plot_width + x)] = foreground_;
+  Page& page = active();
+  page.pixels[static_cast<std::size_t>(y * plot_width + x)] = foreground_;
+  PlotChar& printed = page.chars[static_cast<std::size_t>((y / cell_height) * screen_columns + x / cell_width)];
+  if (printed.ch != '\0') printed.drawn_over = std::max(printed.drawn_over, foreground_);
 }
 
 // The line steps one pixel at a time along its longer extent; the other

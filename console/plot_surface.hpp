@@ -23,9 +23,13 @@ inline constexpr int cell_height = 14;
 inline constexpr int scroll_pixel_rows = window_rows * cell_height;
 
 // A printed character and the colour it was printed in; '\0' where none is.
+// A dot drawn into the cell after the character was printed would show
+// over the glyph on a real graphics screen; the cell can show only one of
+// the two, so it keeps the brightest colour drawn over the character.
 struct PlotChar {
   char ch = '\0';
   std::uint8_t colour = 0;
+  std::uint8_t drawn_over = 0;
 };
 
 class PlotSurface final : public CharacterGrid {

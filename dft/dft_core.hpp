@@ -131,6 +131,12 @@ class DftCore {
   // One scale text at row, column 2, ending its line.
   void print_scale(int row, std::string_view text);
   void print_scale(int row, float value);
+  // The two numbers of the lower panel: TMAX at its top, TMAX/2 level with
+  // its middle tick.
+  virtual void print_time_scale();
+  // The magnitude the upper panel shows for index I, worked out from the
+  // cosine and sine parts of the frequency column.
+  virtual float plotted_magnitude(int I) const;
 };
 
 // The last whole number a loop "for K = 0 to upper" reaches, -1 when it does not run.

@@ -70,14 +70,22 @@ void DftCore::plot_scales() {
   draw_ticks();
   print_scale(1, FMAX);
   print_scale(6, FMAX / 2.0f);
+  print_time_scale();
+}
+
+void DftCore::print_time_scale() {
   print_scale(12, TMAX);
   print_scale(17, TMAX / 2.0f);
 }
 
-void DftCore::plot_point(int I) {
+float DftCore::plotted_magnitude(int I) const {
   const float c = C(I, frequency_column);
   const float s = S(I, frequency_column);
-  upper_y = static_cast<float>(upper_base_line_y) - SYF * std::sqrt(c * c + s * s);
+  return std::sqrt(c * c + s * s);
+}
+
+void DftCore::plot_point(int I) {
+  upper_y = static_cast<float>(upper_base_line_y) - SYF * plotted_magnitude(I);
   point_x = static_cast<float>(I) * 600.0f / Q;
   lower_y = static_cast<float>(plot_layout.lower_base_line_y) - SYT * C(I, time_column);
 }

@@ -205,7 +205,9 @@ TEST_P(EveryEngine, SixteenPointTriangleShowsHalfEachOddHarmonicAtKAndSixteenMin
 }
 
 INSTANTIATE_TEST_SUITE_P(Fft, EveryEngine, ::testing::Values(Engine::two_buffer, Engine::in_place),
-                         [](const auto& info) { return std::string(info.param == Engine::two_buffer ? "TwoBuffer" : "InPlace"); });
+                         [](const auto& info) {
+                           return std::string(info.param == Engine::two_buffer ? "TwoBuffer" : "InPlace");
+                         });
 
 TEST(TwoBufferEngine, LeavesTheResultInRowBsrcWithTheRowsAlwaysDiffering) {
   for (int N : {1, 2, 3}) {

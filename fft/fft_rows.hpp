@@ -16,10 +16,7 @@ class FftRows {
       : points_(static_cast<std::size_t>(Q) + 1), values_(static_cast<std::size_t>(rows) * points_) {}
 
   std::span<float> row(int r) { return {values_.data() + static_cast<std::size_t>(r) * points_, points_}; }
-  std::span<const float> row(int r) const {
-    return {values_.data() + static_cast<std::size_t>(r) * points_, points_};
-  }
-  int rows() const { return points_ == 0 ? 0 : static_cast<int>(values_.size() / points_); }
+  std::span<const float> row(int r) const { return {values_.data() + static_cast<std::size_t>(r) * points_, points_}; }
 
  private:
   std::size_t points_ = 0;

@@ -35,8 +35,8 @@ TEST(MakeTwiddles, CleanUpZeroesTheResiduesOfTheFiveExactZeros) {
     // at a half turn are residues, not 0.
     EXPECT_NE(at(raw.WC, Q / 4), 0.0f) << N;
     EXPECT_NE(at(raw.WS, Q / 2), 0.0f) << N;
-    for (float zero : {at(clean.WC, Q / 4), at(clean.WC, 3 * Q / 4), at(clean.WS, 0), at(clean.WS, Q / 2),
-                       at(clean.WS, Q)})
+    for (float zero :
+         {at(clean.WC, Q / 4), at(clean.WC, 3 * Q / 4), at(clean.WS, 0), at(clean.WS, Q / 2), at(clean.WS, Q)})
       EXPECT_EQ(zero, 0.0f) << N;
     // Nothing else is touched: the smallest true twiddle, sin(2π/Q), is
     // above the threshold up to Q = 2^16.

@@ -18,6 +18,7 @@ using console::testing::trimmed_rows;
 
 struct Timer {
   const char* name;
+  const char* test_name;  // the name with the characters a test name may hold
   void (*run)(console::Console&);
   const char* message;  // row 10, as it stands after its column
   const char* before;   // the result line up to the figure
@@ -27,9 +28,9 @@ struct Timer {
 std::ostream& operator<<(std::ostream& out, const Timer& timer) { return out << timer.name; }
 
 const Timer timers[] = {
-    {"opclock-a", opclock_a::run, "              CALCULATING MULTIPLICATION TIME - PLEASE WAIT",
+    {"opclock-a", "opclock_a", opclock_a::run, "              CALCULATING MULTIPLICATION TIME - PLEASE WAIT",
      "TIME REQUIRED FOR FLOATING POINT MULTIPLY = ", "SECONDS."},
-    {"opclock-b", opclock_b::run, "                   CALCULATING SIN(X) - PLEASE WAIT",
+    {"opclock-b", "opclock_b", opclock_b::run, "                   CALCULATING SIN(X) - PLEASE WAIT",
      "TIME REQUIRED TO EVALUATE SIN(X) = ", " SECONDS."},
 };
 
@@ -102,7 +103,7 @@ TEST_P(OperationClock, TheBuiltProgramRunsWithoutInputAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Timers, OperationClock, ::testing::ValuesIn(timers),
-                         [](const auto& info) { return std::string(info.param.name).replace(7, 1, "_"); });
+                         [](const auto& info) { return std::string(info.param.test_name); });
 
 }  // namespace
 }  // namespace opclock

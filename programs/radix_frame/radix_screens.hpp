@@ -15,17 +15,19 @@
 namespace radix::testing {
 
 // The screen as it was when the program began waiting at its nth line prompt
-// with this text (counted from 0); fails the test when there is none.
-inline const console::Snapshot* at_prompt(const console::testing::ScriptRun& run, std::string_view prompt,
-                                          int nth = 0) {
+// (counted from 0) whose row, up to the cursor, is this prompt and "? " or,
+// when ending is true, ends with them; fails the test when there is none.
+inline const console::Snapshot* at_prompt(const console::testing::ScriptRun& run, std::string_view prompt, int nth = 0,
+                                          bool ending = false) {
   const std::string shown = std::string(prompt) + "? ";
   for (const console::Snapshot& snapshot : run.snapshots) {
     if (snapshot.reason != console::ShowReason::waiting_for_reply) continue;
-    const std::string row = snapshot.row(snapshot.cursor_row);
-    const std::size_t start = static_cast<std::size_t>(snapshot.cursor_column) - 1 - shown.size();
-    if (snapshot.cursor_column - 1 < static_cast<int>(shown.size()) || row.compare(start, shown.size(), shown) != 0)
-      continue;
-    if (nth-- == 0) return &snapshot;
+    const std::string before =
+        snapshot.row(snapshot.cursor_row).substr(0, static_cast<std::size_t>(snapshot.cursor_column) - 1);
+    const bool found =
+        ending ? before.size() >= shown.size() && before.compare(before.size() - shown.size(), shown.size(), shown) == 0
+               : before == shown;
+    if (found && nth-- == 0) return &snapshot;
   }
   ADD_FAILURE() << "no prompt \"" << prompt << "\"";
   return nullptr;

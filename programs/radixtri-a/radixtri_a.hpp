@@ -16,6 +16,7 @@ inline constexpr console::ProgramInfo info{
     "transforms it with the two-buffer radix-2 FFT and lists the cosine and sine\n"
     "parts F(COS), F(SIN) of all Q frequencies with the time the transform took.\n"
     "Key 2 transforms the last result back and lists the time points; key 3\n"
-    "ends the program. Enter continues at each C/R TO CONTINUE."};
+    "ends the program. Enter continues at each C/R TO CONTINUE. The preparation\n"
+    "takes Q/4 cosines a point: a second at N = 16, minutes at N = 20."};
 
 }  // namespace radixtri_a

@@ -4,8 +4,6 @@
 
 namespace radixtri_c {
 
-void run(console::Console& con) {
-  radix::TwoBufferTriangle(con, radix::TwoBufferTriangle::Inverse::not_offered).run();
-}
+void run(console::Console& con) { radix::TwoBufferTriangle(con, radix::TwoBufferTriangle::Inverse::not_offered).run(); }
 
 }  // namespace radixtri_c

@@ -15,7 +15,8 @@ inline constexpr console::ProgramInfo info{
     "triangle wave of the odd cosine harmonics up to Q/2 with amplitudes 1/J^2,\n"
     "transforms it forward with the two-buffer radix-2 FFT and lists the cosine\n"
     "and sine parts F(COS), F(SIN) of all Q frequencies with the time the\n"
-    "transform took.\n"
-    "Key 2 ends the program. Enter continues at each C/R TO CONTINUE."};
+    "transform took; key 2 ends the program. Enter continues at each C/R TO\n"
+    "CONTINUE. The preparation takes Q/4 cosines a point: a second at N = 16,\n"
+    "minutes at N = 20."};
 
 }  // namespace radixtri_c

@@ -18,8 +18,7 @@ void TwoBufferTriangle::run() {
   start_up();
   while (true) {
     if (inverse == Inverse::offered) {
-      const int choice =
-          main_menu(con, {"1 = ANALYZE Q/2 COMPONENT TRIANGLE", "2 = INVERSE TRANSFORM", "3 = EXIT"});
+      const int choice = main_menu(con, {"1 = ANALYZE Q/2 COMPONENT TRIANGLE", "2 = INVERSE TRANSFORM", "3 = EXIT"});
       if (choice == 1) analysis();
       if (choice == 2) inverse_transform();
       if (choice == 3) return;

@@ -1,0 +1,96 @@
+#include "thrm_stretch.hpp"
+
+#include <utility>
+
+#include "stretch_text.hpp"
+#include "theorem_shell.hpp"
+
+namespace thrm_stretch {
+
+using console::After;
+using dft::frequency_column;
+using dft::time_column;
+
+namespace {
+
+constexpr int intro_lines_shown = 11;
+constexpr int intro_page = 1;
+
+}  // namespace
+
+ThrmStretch::ThrmStretch(console::Console& con) : DftCore(con) {
+  con.set_intro_text(intro_text);
+  table_layout.blank_line_after_polar_heading = true;
+  plot_layout.full_scale_frequency = 2.0f;
+  plot_layout.full_scale_time = 64.0f;
+  // Z1 swings both ways: its zero is the middle of the lower panel.
+  plot_layout.lower_base_line_y = 235;
+  plot_layout.lower_caption = {20, 15, "TIME DOMAIN"};
+}
+
+void ThrmStretch::run() {
+  con.clear_screen();
+  dft::run_main_menu(con, " 1 = STRETCHING THEOREM", [this] { stretch_illustration(); });
+}
+
+void ThrmStretch::stretch_illustration() {
+  con.clear_screen();
+  clear_time_column();
+  for (int I = 0; I <= dft::last_loop_value(Q - 1.0f); ++I)
+    for (int column : {time_column, frequency_column}) C2(I, column) = S2(I, column) = 0.0f;
+  FORM = "P";
+  set_Q(16.0f);
+  show_intro_text();
+
+  con.print_text("");
+  con.print_spaces(18);
+  con.print_text(" - Z1 - FUNCTION");
+  con.print_text("");
+  C(0, time_column) = 8.0f;
+  C(1, time_column) = -8.0f;
+  C(2, time_column) = 8.0f;
+  C(3, time_column) = -8.0f;
+  print_time_table();
+  forward_transform();
+  plot_panels();
+
+  // The same four samples at every second row of 32; rows 16 to 31 are
+  // still 0 from the start of the illustration.
+  clear_time_column();
+  set_Q(32.0f);
+  C(0, time_column) = 8.0f;
+  C(2, time_column) = -8.0f;
+  C(4, time_column) = 8.0f;
+  C(6, time_column) = -8.0f;
+  print_time_table();
+  forward_transform();
+  plot_panels();
+}
+
+void ThrmStretch::show_intro_text() { dft::show_intro_lines(con, intro_lines_shown, intro_page); }
+
+void ThrmStretch::print_time_table() {
+  print_time_header();
+  DST = static_cast<float>(time_column);
+  print_spectrum_table();
+  con.print_text("");
+  con.pause();
+}
+
+void ThrmStretch::clear_time_column() {
+  for (int I = 0; I <= dft::last_loop_value(Q - 1.0f); ++I) C(I, time_column) = S(I, time_column) = 0.0f;
+}
+
+void ThrmStretch::print_time_scale() {
+  for (auto [row, sign] : {std::pair{12, "+"}, std::pair{23, "-"}}) {
+    con.locate(row, 2);
+    con.print_text(sign, After::stay);
+    con.print_number(TMAX / 2.0f);
+  }
+}
+
+float ThrmStretch::plotted_magnitude(int I) const { return C(I, frequency_column); }
+
+void run(console::Console& con) { ThrmStretch(con).run(); }
+
+}  // namespace thrm_stretch

@@ -1,0 +1,49 @@
+#pragma once
+// thrm-stretch: the stretching theorem. Z1 = +8, -8, +8, -8 is analysed on
+// 16 points, then spread over every second point of 32 and analysed again:
+// the spectrum comes back twice over the doubled range, at half the height.
+
+#include "dft_core.hpp"
+#include "program_main.hpp"
+
+namespace thrm_stretch {
+
+class ThrmStretch final : public dft::DftCore {
+ public:
+  explicit ThrmStretch(console::Console& con);
+
+  // The main menu until its exit entry.
+  [[noreturn]] void run();
+  // Z1 on 16 points, then with zeros interspersed on 32.
+  void stretch_illustration();
+
+ private:
+  // Time values run both ways from the lower panel's middle line, so the
+  // panel is labelled with the signed half scale at its top and its foot.
+  void print_time_scale() override;
+  // The table printer has already turned the spectrum into magnitude and
+  // phase: the magnitude is plotted as it stands.
+  float plotted_magnitude(int I) const override;
+
+  void show_intro_text();
+  // The time column under the time heading, and a pause.
+  void print_time_table();
+  // Rows 0 to Q-1 of the time column to 0.
+  void clear_time_column();
+};
+
+void run(console::Console& con);
+
+inline constexpr console::ProgramInfo info{
+    "thrm-stretch",
+    "Illustrates the stretching theorem. Menu key 1 shows an explanatory text,\n"
+    "then the function Z1 (+8, -8, +8, -8 followed by zeros) on 16 points and\n"
+    "its spectrum as magnitude F(MAG) and phase F(THETA), and plots both: the\n"
+    "magnitudes above (full scale 2), the time values below about a middle line\n"
+    "(+32 to -32). Then the same four samples with a zero after each, on 32\n"
+    "points: the spectrum appears twice over the doubled frequency range, at\n"
+    "half the height, with the same phases. Every screen waits at \"C/R TO\n"
+    "CONTINUE?\" for Enter; after the second plot the menu returns. Key 2 ends\n"
+    "the program."};
+
+}  // namespace thrm_stretch
