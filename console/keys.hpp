@@ -25,6 +25,11 @@ inline const std::string insert = scan_code(82);
 inline const std::string del = scan_code(83);
 // F1 to F10 are 59 to 68.
 inline std::string function(int number) { return scan_code(58 + number); }
+inline const std::string shift_tab = scan_code(15);
+// A key without a character that the suite has no scan code for (Ctrl with a
+// cursor key, Shift with a function key): like every key without a
+// character it matches no menu entry and prints nothing, but it is a key.
+inline const std::string unidentified = scan_code(0);
 
 // A character key outside ASCII (an accented letter, say). The suite's texts
 // are ASCII, so such a key matches no menu entry and no answer and is not
