@@ -158,8 +158,8 @@ TEST(Shapegen, TransformOfEachShapeShowsItsReferenceSpectrum) {
     for (const SpectrumValue& v : shape.values)
       expected[static_cast<std::size_t>(v.frequency)][static_cast<std::size_t>(v.column)] = v.text;
 
-    const auto run = run_script(shapegen::run, std::string("1") + shape.key + "2\n4");
-    ASSERT_EQ(run.snapshots.size(), 6u);
+    const auto run = run_script(shapegen::run, std::string("1") + shape.key + "2\n2\n4");
+    ASSERT_EQ(run.snapshots.size(), 8u);
     const auto& screen = pause_screen(run, 3);
     expect_heading_on_row_3(screen, spectrum_heading);
     for (int k = 0; k <= 15; ++k) {
@@ -167,6 +167,8 @@ TEST(Shapegen, TransformOfEachShapeShowsItsReferenceSpectrum) {
       EXPECT_TRUE(row_matches(screen.row(5 + k), table_row(k, {e[0], e[1], e[2], e[3]}))) << "frequency " << k;
     }
     expect_screen(run.snapshots[4], main_menu_rows);
+    // The transform can be repeated: it always starts from a cleared spectrum.
+    EXPECT_EQ(trimmed_rows(pause_screen(run, 5)), trimmed_rows(screen));
   }
 }
 
