@@ -160,28 +160,48 @@ TEST(ThrmSimilar, PassScreenShowsThePreviousWidthThePromptTheTitleAndThePulse) {
   for (std::size_t r = 1; r < 25; ++r) EXPECT_EQ(trimmed_rows(question)[r], "");
 }
 
+// The title, the time table and the spectrum of one pass against its case.
+void expect_pulse(const Pass& pass, const PulseCase& c) {
+  EXPECT_EQ(trimmed_rows(*pass.time)[2], std::string("             SIMILARITY TEST - WIDTH = ") + c.title_width);
+
+  const Column time = read_column(*pass.time, 6);
+  for (int i = 0; i < 32; ++i) {
+    const auto found = c.time_rows.find(i);
+    const float expected = found == c.time_rows.end() ? 0.0f : found->second;
+    // Away from the pulse rows are 0 exactly; within it, to the table's digits.
+    EXPECT_NEAR(time.first[static_cast<std::size_t>(i)], expected, tolerance) << "row " << i;
+    EXPECT_EQ(time.second[static_cast<std::size_t>(i)], 0.0f) << "row " << i;
+  }
+
+  const Column spectrum = read_column(*pass.spectrum, 5);
+  for (const auto& [k, cosine] : c.cosine_parts)
+    EXPECT_NEAR(spectrum.first[static_cast<std::size_t>(k)], cosine, tolerance) << "frequency " << k;
+  // The pulse is even about its middle, so every sine part vanishes.
+  for (std::size_t k = 0; k < 32; ++k) EXPECT_NEAR(spectrum.second[k], 0.0f, tolerance) << "frequency " << k;
+}
+
 TEST(ThrmSimilar, PulsesOfWidthOneFourAndSixteenAndTheirSpectra) {
   for (const PulseCase& c : pulse_cases()) {
     SCOPED_TRACE(std::string("width ") + c.width_reply);
     const auto run = one_pass(c.width_reply);
     ASSERT_EQ(run.snapshots.size(), 9u);
-    EXPECT_EQ(trimmed_rows(run.snapshots[time_table])[2],
-              std::string("             SIMILARITY TEST - WIDTH = ") + c.title_width);
+    expect_pulse(pass_at(run, width_prompt), c);
+  }
+}
 
-    const Column time = read_column(run.snapshots[time_table], 6);
-    for (int i = 0; i < 32; ++i) {
-      const auto found = c.time_rows.find(i);
-      const float expected = found == c.time_rows.end() ? 0.0f : found->second;
-      // Away from the pulse rows are 0 exactly; within it, to the table's digits.
-      EXPECT_NEAR(time.first[static_cast<std::size_t>(i)], expected, tolerance) << "row " << i;
-      EXPECT_EQ(time.second[static_cast<std::size_t>(i)], 0.0f) << "row " << i;
-    }
-
-    const Column spectrum = read_column(run.snapshots[spectrum_table], 5);
-    for (const auto& [k, cosine] : c.cosine_parts)
-      EXPECT_NEAR(spectrum.first[static_cast<std::size_t>(k)], cosine, tolerance) << "frequency " << k;
-    // The pulse is even about its middle, so every sine part vanishes.
-    for (std::size_t k = 0; k < 32; ++k) EXPECT_NEAR(spectrum.second[k], 0.0f, tolerance) << "frequency " << k;
+TEST(ThrmSimilar, EachPassStartsFromClearedColumns) {
+  // Widest first: a narrower pass shows nothing of the pulse or the spectrum
+  // before it.
+  const std::array<std::size_t, 3> order{2, 0, 1};
+  std::string keys = "1\n";
+  for (std::size_t p = 0; p < order.size(); ++p)
+    keys += pass_keys(pulse_cases()[order[p]].width_reply) + (p + 1 < order.size() ? "Y" : "N2");
+  const auto run = run_script(thrm_similar::run, keys);
+  ASSERT_EQ(run.snapshots.size(), 2u + 5u * order.size() + 2u);
+  for (std::size_t p = 0; p < order.size(); ++p) {
+    const PulseCase& c = pulse_cases()[order[p]];
+    SCOPED_TRACE(std::string("pass ") + std::to_string(p) + ", width " + c.width_reply);
+    expect_pulse(pass_at(run, 2 + 5 * p), c);
   }
 }
 
