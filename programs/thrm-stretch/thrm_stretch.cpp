@@ -46,22 +46,17 @@ void ThrmStretch::stretch_illustration() {
   con.print_spaces(18);
   con.print_text(" - Z1 - FUNCTION");
   con.print_text("");
-  C(0, time_column) = 8.0f;
-  C(1, time_column) = -8.0f;
-  C(2, time_column) = 8.0f;
-  C(3, time_column) = -8.0f;
-  print_time_table();
-  forward_transform();
-  plot_panels();
+  analyse_z1(1);
 
   // The same four samples at every second row of 32; rows 16 to 31 are
   // still 0 from the start of the illustration.
   clear_time_column();
   set_Q(32.0f);
-  C(0, time_column) = 8.0f;
-  C(2, time_column) = -8.0f;
-  C(4, time_column) = 8.0f;
-  C(6, time_column) = -8.0f;
+  analyse_z1(2);
+}
+
+void ThrmStretch::analyse_z1(int spacing) {
+  for (int sample = 0; sample < 4; ++sample) C(sample * spacing, time_column) = sample % 2 == 0 ? 8.0f : -8.0f;
   print_time_table();
   forward_transform();
   plot_panels();
