@@ -162,6 +162,45 @@ TEST(ThrmStretch, SecondAnalysisWithZerosInterspersedRepeatsTheSpectrumAtHalfHei
   EXPECT_NEAR(spectrum.magnitude[25], 0.90613f, magnitude_tolerance);
 }
 
+TEST(ThrmStretch, LeavesQAt32WithItsAngleStepTheStretchedZ1AndItsPolarSpectrum) {
+  struct State {
+    float Q = 0, K1 = 0;
+    std::string FORM;
+    std::array<float, 33> time{}, time_imaginary{};
+    std::array<float, 32> magnitude{}, phase{};
+  } after;
+  const auto run = run_script(
+      [&](console::Console& con) {
+        ThrmStretch program(con);
+        program.stretch_illustration();
+        after.Q = program.Q;
+        after.K1 = program.K1;
+        after.FORM = program.FORM;
+        for (int I = 0; I <= 32; ++I) {
+          after.time[static_cast<std::size_t>(I)] = program.C(I, dft::time_column);
+          after.time_imaginary[static_cast<std::size_t>(I)] = program.S(I, dft::time_column);
+        }
+        for (int K = 0; K < 32; ++K) {
+          after.magnitude[static_cast<std::size_t>(K)] = program.C(K, dft::frequency_column);
+          after.phase[static_cast<std::size_t>(K)] = program.S(K, dft::frequency_column);
+        }
+      },
+      illustration_keys.substr(1));
+  ASSERT_EQ(run.result.status, 0);
+  EXPECT_EQ(after.Q, 32.0f);
+  EXPECT_EQ(after.K1, 0.19634955f);
+  EXPECT_EQ(after.FORM, "P");
+  for (std::size_t I = 0; I <= 32; ++I) {
+    const float expected = I == 0 || I == 4 ? 8.0f : I == 2 || I == 6 ? -8.0f : 0.0f;
+    EXPECT_EQ(after.time[I], expected) << "row " << I;
+    EXPECT_EQ(after.time_imaginary[I], 0.0f) << "row " << I;
+  }
+  for (std::size_t K : {std::size_t{8}, std::size_t{24}}) EXPECT_NEAR(after.magnitude[K], 1.0f, magnitude_tolerance);
+  EXPECT_NEAR(after.magnitude[7], 0.90613f, magnitude_tolerance);
+  EXPECT_NEAR(after.phase[9], 33.75f, phase_tolerance);
+  EXPECT_NEAR(after.phase[31], 56.25f, phase_tolerance);
+}
+
 // --- The plots ---------------------------------------------------------------
 
 constexpr int white = 15;
