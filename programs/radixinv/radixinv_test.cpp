@@ -144,6 +144,16 @@ TEST(Radixinv, IndicesFromTenThousandOverflowTheFourDigitPattern) {
                    1);
 }
 
+// At Q = 4096 the harmonics stop at 1023, not 2047: the points just below
+// Q/2 and Q are -1.232649 and +1.232649 (all odd harmonics up to 2047 would
+// give -1.232524 and +1.232524).
+TEST(Radixinv, TwelvePointExponentCapsTheTriangleAtHarmonic1023) {
+  const auto run = run_script(radixinv::run, "12\n1\n\n\n2\n3");
+  const auto* listing = at_prompt(run, "C/R TO CONTINUE:", 1);
+  ASSERT_NE(listing, nullptr);
+  expect_rows_near(*listing, 19, {"2047    -1.232649     ~0.000000      4095    +1.232649     ~0.000000"}, 3);
+}
+
 TEST(RadixinvBinary, RunsFromTheShellAndExplainsItself) {
   const auto run = console::testing::run_binary(LAB_BIN_DIR "/radixinv", "", "2\n1\n\n\n3");
   EXPECT_EQ(run.status, 0);

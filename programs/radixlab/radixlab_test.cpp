@@ -191,6 +191,16 @@ TEST(Radixlab, TriangleGoesIntoFunctionOneAndTransformsToItsSpectrum) {
              1);
 }
 
+// At Q = 4096 the generated triangle stops at harmonic 1023: the last
+// points shown are -1.232649 and +1.232649 (all odd harmonics up to 2047
+// would give -1.232524 and +1.232524).
+TEST(Radixlab, TwelvePointExponentCapsTheTriangleAtHarmonic1023) {
+  const auto run = run_script(radixlab::run, "12\n13\n5");
+  const auto* shown = at_prompt(run, "DATA READY - C/R TO CONTINUE");
+  ASSERT_NE(shown, nullptr);
+  expect_rows_near(*shown, 22, {"2047    -1.232649     +0.000000      4095    +1.232649     +0.000000", ""}, 2);
+}
+
 TEST(Radixlab, TypedValuesThatOverflowATransformEndTheProgram) {
   // 3E38 + 3E38 is beyond single precision at the first stage.
   const auto run = run_script(radixlab::run, "1\n11" "3E38\n3E38\n" "\n" "2" "\n5");

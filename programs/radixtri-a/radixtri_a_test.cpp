@@ -17,6 +17,7 @@ using radix::testing::at_key_wait;
 using radix::testing::at_prompt;
 using radix::testing::expect_main_menu;
 using radix::testing::expect_rows;
+using radix::testing::expect_rows_near;
 
 const std::vector<std::string> menu{"1 = ANALYZE Q/2 COMPONENT TRIANGLE", "2 = INVERSE TRANSFORM", "3 = EXIT"};
 const std::string forward_header = "FREQ   F(COS)       F(SIN)       FREQ   F(COS)       F(SIN)";
@@ -129,6 +130,17 @@ TEST(RadixtriA, IndicesFromOneThousandOverflowTheThreeDigitPattern) {
                   "",
                   "TIME = 0",
               });
+}
+
+// Without a cap the triangle of Q = 4096 points has every odd harmonic up
+// to 2047: the points just below Q/2 and Q are -1.23252 and +1.23252 (a
+// cap at 1023 would give -1.23265 and +1.23265).
+TEST(RadixtriA, TwelvePointExponentUsesEveryHarmonicUpToQOverTwo) {
+  const auto run = run_script(radixtri_a::run, "12\n1\n\n\n2\n3");
+  const auto* listing = at_prompt(run, "C/R TO CONTINUE:", 1);
+  ASSERT_NE(listing, nullptr);
+  // A sum of 1024 terms in single precision: the last decimal may be off by one.
+  expect_rows_near(*listing, 19, {"%2047    -1.23252     ~0.00000      %4095    +1.23252     ~0.00000"}, 1);
 }
 
 TEST(RadixtriA, OtherKeysShowTheMenuAgain) {
