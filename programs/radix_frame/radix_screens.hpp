@@ -100,6 +100,18 @@ inline void expect_rows_near(const console::Snapshot& screen, int first, const s
   }
 }
 
+// A timed run: the header and two blank lines, the listing (its numbers
+// within `units` of their last decimal), then the time line and the pause.
+// The script's clock stands still, so the transform took no time.
+inline void expect_timed_run(const console::Snapshot& screen, const std::string& header,
+                             const std::vector<std::string>& lines, int units = 0) {
+  expect_rows(screen, 1, {header, "", ""});
+  expect_rows_near(screen, 4, lines, units);
+  const int after = 4 + static_cast<int>(lines.size());
+  expect_rows(screen, after, {"", "TIME = 0", "", "", "C/R TO CONTINUE:?"});
+  EXPECT_EQ(screen.cursor_row, after + 4);
+}
+
 // A main menu: the title, each entry after five spaces and a blank line,
 // then the selection prompt with the cursor behind it.
 inline void expect_main_menu(const console::Snapshot& screen, const std::vector<std::string>& entries) {

@@ -19,21 +19,11 @@ using radix::testing::at_prompt;
 using radix::testing::expect_main_menu;
 using radix::testing::expect_rows;
 using radix::testing::expect_rows_near;
+using radix::testing::expect_timed_run;
 
 const std::vector<std::string> menu{"1 = ANALYZE Q/2 COMPONENT TRIANGLE", "2 = INVERSE TRANSFORM", "3 = EXIT"};
 const std::string forward_header = "FREQ   F(COS)       F(SIN)       FREQ   F(COS)       F(SIN)";
 const std::string inverse_header = "TIME    AMPLITUDE   NOT USED     TIME   AMPLITUDE     NOT USED";
-
-// The listing after the header; its numbers within `units` of the last of
-// their six decimals.
-void expect_listing(const console::Snapshot& screen, const std::string& header, const std::vector<std::string>& lines,
-                    int units = 0) {
-  expect_rows(screen, 1, {header, "", ""});
-  expect_rows_near(screen, 4, lines, units);
-  const int after = 4 + static_cast<int>(lines.size());
-  expect_rows(screen, after, {"", "TIME = 0", "", "", "C/R TO CONTINUE:?"});
-  EXPECT_EQ(screen.cursor_row, after + 4);
-}
 
 TEST(Radixinv, AnalysisAtSixteenPointsListsTheSpectrumToSixDecimals) {
   const auto run = run_script(radixinv::run, "4\n1\n\n3");
@@ -50,7 +40,7 @@ TEST(Radixinv, AnalysisAtSixteenPointsListsTheSpectrumToSixDecimals) {
 
   const auto* listing = at_prompt(run, "C/R TO CONTINUE:");
   ASSERT_NE(listing, nullptr);
-  expect_listing(*listing, forward_header,
+  expect_timed_run(*listing, forward_header,
                  {
                      "   0    ~0.000000     ~0.000000         8    ~0.000000     ~0.000000",
                      "   1    +0.500000     ~0.000000         9    +0.010204     ~0.000000",
@@ -81,7 +71,7 @@ TEST(Radixinv, InverseAfterTheAnalysisGivesBackTheTrianglePoints) {
   // Point 0 is 1 + 1/9 + 1/25 + 1/49 and point 8 its negative. Six decimals
   // are one more than single precision carries through the generation, a
   // transform and its inverse: the last may be off by one.
-  expect_listing(*listing, inverse_header,
+  expect_timed_run(*listing, inverse_header,
                  {
                      "   0    +1.171519     ~0.000000         8    -1.171519     ~0.000000",
                      "   1    +0.932238     ~0.000000         9    -0.932238     ~0.000000",
@@ -99,7 +89,7 @@ TEST(Radixinv, InverseBeforeAnyAnalysisListsZerosAndTwiceInARowTransformsItsOwnO
   const auto run = run_script(radixinv::run, "4\n2\n1\n\n\n2\n2\n3");
   const auto* zeros = at_prompt(run, "C/R TO CONTINUE:", 0);
   ASSERT_NE(zeros, nullptr);
-  expect_listing(*zeros, inverse_header,
+  expect_timed_run(*zeros, inverse_header,
                  {
                      "   0    ~0.000000     ~0.000000         8    ~0.000000     ~0.000000",
                      "   1    ~0.000000     ~0.000000         9    ~0.000000     ~0.000000",
@@ -114,7 +104,7 @@ TEST(Radixinv, InverseBeforeAnyAnalysisListsZerosAndTwiceInARowTransformsItsOwnO
   // 16 times its spectrum, its rounding noise 16 times larger too.
   const auto* again = at_prompt(run, "C/R TO CONTINUE:", 3);
   ASSERT_NE(again, nullptr);
-  expect_listing(*again, inverse_header,
+  expect_timed_run(*again, inverse_header,
                  {
                      "   0    ~0.000000     ~0.000000         8    ~0.000000     ~0.000000",
                      "   1    +8.000000     ~0.000000         9    +0.163265     ~0.000000",
