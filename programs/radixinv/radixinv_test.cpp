@@ -53,15 +53,24 @@ TEST(Radixinv, AnalysisAtSixteenPointsListsTheSpectrumToSixDecimals) {
                  });
 }
 
-TEST(Radixinv, MessageShowsAtTheFirstSwitchAfterOneSecond) {
-  console::ScriptDevice device("4\n1\n\n3");
-  // The start of the preparation reads 0; every later reading is 1.5.
-  device.set_clock({0.0, 1.5});
+TEST(Radixinv, EveryAnalysisShowsTheMessageAtItsFirstSwitchAfterOneSecond) {
+  console::ScriptDevice device("4\n1\n\n\n1\n\n3");
+  // The first preparation starts at 0 and its first point reads 1.5, as do
+  // the later points and the two readings around the transform; the second
+  // starts at 10 and its points read 11.5. Each switches once, after its
+  // first point, and each starts with the flag at 1, so both show the message.
+  std::vector<double> readings{0.0};
+  readings.insert(readings.end(), 17 + 2, 1.5);
+  readings.insert(readings.end(), {10.0, 11.5});
+  device.set_clock(readings);
   const auto run = run_script(radixinv::run, device);
-  const auto* ready = at_prompt(run, "DATA READY - C/R TO CONTINUE");
-  ASSERT_NE(ready, nullptr);
-  expect_rows(*ready, 1, std::vector<std::string>(9, ""));
-  expect_rows(*ready, 10, {std::string(21, ' ') + "PREPARING DATA - PLEASE WAIT", "", "DATA READY - C/R TO CONTINUE?"});
+  for (int analysis : {0, 1}) {
+    const auto* ready = at_prompt(run, "DATA READY - C/R TO CONTINUE", analysis);
+    ASSERT_NE(ready, nullptr);
+    expect_rows(*ready, 1, std::vector<std::string>(9, ""));
+    expect_rows(*ready, 10,
+                {std::string(21, ' ') + "PREPARING DATA - PLEASE WAIT", "", "DATA READY - C/R TO CONTINUE?"});
+  }
 }
 
 TEST(Radixinv, InverseAfterTheAnalysisGivesBackTheTrianglePoints) {
