@@ -84,7 +84,8 @@ inline ::testing::AssertionResult row_near(std::string_view row, std::string_vie
       const double got_value = std::strtod(got.c_str(), &rest);
       if (*rest != '\0') return failure();
       const double unit = std::pow(10.0, -static_cast<double>(want.size() - point - 1));
-      const double difference = either_sign ? std::fabs(got_value) - want_value : std::fabs(got_value - want_value);
+      const double difference =
+          either_sign ? std::fabs(std::fabs(got_value) - want_value) : std::fabs(got_value - want_value);
       if (difference > (units + 0.5) * unit) return failure();
     }
     at = end;
