@@ -91,8 +91,22 @@ void Console::write_char(char ch) {
   ++column_;
 }
 
+// Long listings spend their time here: the loop is written once for each
+// kind of screen so that putting a character is a direct call.
+template <class Grid>
+void Console::write_text_on(Grid& grid, std::string_view text) {
+  for (char ch : text) {
+    if (column_ > screen_columns) line_end();
+    grid.put_char(row_, column_, ch);
+    ++column_;
+  }
+}
+
 void Console::write_text(std::string_view text) {
-  for (char ch : text) write_char(ch);
+  if (on_plot_)
+    write_text_on(plot_, text);
+  else
+    write_text_on(text_, text);
 }
 
 // An item that does not fit in the rest of the row starts on the next row,

@@ -102,6 +102,8 @@ class Console {
   PlotSurface& drawing_surface();
   void write_char(char ch);
   void write_text(std::string_view text);
+  template <class Grid>
+  void write_text_on(Grid& grid, std::string_view text);
   void line_end();
   void apply_fit_rule(std::size_t length);
   void close_statement();

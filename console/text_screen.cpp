@@ -8,10 +8,6 @@ TextScreen::TextScreen() {
   for (int row = 0; row < screen_rows; ++row) physical_row_[static_cast<std::size_t>(row)] = row;
 }
 
-void TextScreen::put_char(int row, int column, char ch) {
-  cells_[index(row, column)] = Cell{ch, foreground_, background_};
-}
-
 void TextScreen::blank_row(int physical_row) {
   auto first = cells_.begin() + physical_row * screen_columns;
   std::fill(first, first + screen_columns, Cell{' ', foreground_, background_});

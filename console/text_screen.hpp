@@ -19,7 +19,8 @@ class TextScreen final : public CharacterGrid {
  public:
   TextScreen();
 
-  void put_char(int row, int column, char ch) override;
+  // Inline: printing a long listing calls this once a character.
+  void put_char(int row, int column, char ch) override { cells_[index(row, column)] = Cell{ch, foreground_, background_}; }
   void scroll_window() override;
   void clear() override;
   void set_colours(int foreground, int background) override;
