@@ -29,8 +29,6 @@ class ShiftTheorem final : public dft::DftCore {
   void plot_point(int I) override;
 
   void show_intro_text();
-  // The time column's table under the time heading, and a pause.
-  void print_time_table();
   // A shift whose row the time column has, asked until one comes.
   void ask_shift();
 
