@@ -88,9 +88,10 @@ void ShiftTheorem::plot_scales() {
   print_scale(23, "-180");
 }
 
+float ShiftTheorem::plotted_magnitude(int I) const { return C(I, frequency_column); }
+
 void ShiftTheorem::plot_point(int I) {
-  upper_y = 155.0f - SYF * C(I, frequency_column);
-  point_x = static_cast<float>(I) * 600.0f / Q;
+  DftCore::plot_point(I);
   lower_y = static_cast<float>(plot_layout.lower_base_line_y) - SYT * S(I, frequency_column);
 }
 
