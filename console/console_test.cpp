@@ -223,6 +223,39 @@ TEST(KeyWait, AKeyWithoutACharacterPrintedAsTheAnswerShowsNothing) {
   EXPECT_EQ(row_of(run.last(), 3), "MORE (Y/N)? y");
 }
 
+// A letter outside ASCII, as a terminal delivers it, is a key like any
+// other: it answers a key wait, chooses no menu entry, and neither the
+// answer nor the line editor shows it.
+TEST(KeyWait, ACharacterOutsideAsciiIsAKeyThatShowsNothing) {
+  EXPECT_EQ(keys::for_character(U'\u00e9'), keys::other_character);
+  EXPECT_EQ(keys::for_character(U'\u00e4'), keys::for_character(U'\u20ac'));
+  EXPECT_EQ(keys::for_character('Y'), "Y");
+  EXPECT_EQ(keys::for_character('\r'), keys::enter);
+  EXPECT_EQ(keys::for_character('\n'), keys::enter);
+  EXPECT_EQ(keys::for_character(127), keys::backspace);
+
+  ScriptDevice device;
+  device.press(keys::for_character(U'\u00e9'));
+  device.press(keys::for_character(U'\u00f6'));
+  device.type("7");
+  device.press(keys::for_character(U'\u00fc'));
+  device.type("\n");
+  int choice = -1;
+  float number = 0;
+  const auto run = testing::run_script(
+      [&](Console& con) {
+        con.print_text("MORE (Y/N)? ", After::stay);
+        con.print_text(con.wait_key());
+        choice = con.key_choice();
+        number = con.prompt_number("N");
+      },
+      device);
+  EXPECT_EQ(row_of(run.last(), 1), "MORE (Y/N)?");
+  EXPECT_EQ(choice, 0);
+  EXPECT_EQ(number, 7.0f);
+  EXPECT_EQ(row_of(run.last(), 2), "N? 7");
+}
+
 TEST(IntroText, AShowingThatWouldRunOffTheEndStartsAgainFromTheFirstLine) {
   static constexpr std::string_view lines[] = {"                TEST 1", " ", "two", "three"};
   std::vector<std::string> read;

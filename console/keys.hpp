@@ -25,5 +25,24 @@ inline const std::string insert = scan_code(82);
 inline const std::string del = scan_code(83);
 // F1 to F10 are 59 to 68.
 inline std::string function(int number) { return scan_code(58 + number); }
+inline const std::string shift_tab = scan_code(15);
+// A key without a character that the suite has no scan code for (Ctrl with a
+// cursor key, Shift with a function key): like every key without a
+// character it matches no menu entry and prints nothing, but it is a key.
+inline const std::string unidentified = scan_code(0);
+
+// A character key outside ASCII (an accented letter, say). The suite's texts
+// are ASCII, so such a key matches no menu entry and no answer and is not
+// echoed, but it is still a key: a question that any key answers takes it.
+inline const std::string other_character = "\x80";
+
+// The key text of a typed character, or of a control character the suite
+// reads as Enter or Backspace.
+inline std::string for_character(char32_t ch) {
+  if (ch == '\n' || ch == '\r') return enter;
+  if (ch == 127 || ch == 8) return backspace;
+  if (ch < 128) return std::string(1, static_cast<char>(ch));
+  return other_character;
+}
 
 }  // namespace console::keys

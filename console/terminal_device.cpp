@@ -26,7 +26,7 @@ void restore_terminal_in_emergency() {
   [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, reset, sizeof reset - 1);
 }
 
-std::optional<std::string> decode_function_key(wint_t code) {
+std::string decode_function_key(wint_t code) {
   switch (code) {
     case KEY_UP: return keys::up;
     case KEY_DOWN: return keys::down;
@@ -42,18 +42,12 @@ std::optional<std::string> decode_function_key(wint_t code) {
     case KEY_BACKSPACE: return keys::backspace;
     case KEY_F(11): return keys::scan_code(133);
     case KEY_F(12): return keys::scan_code(134);
+    case KEY_BTAB: return keys::shift_tab;
     default: break;
   }
   for (int number = 1; number <= 10; ++number)
     if (code == static_cast<wint_t>(KEY_F(number))) return keys::function(number);
-  return std::nullopt;
-}
-
-std::optional<std::string> decode_character(wint_t ch) {
-  if (ch == '\n' || ch == '\r') return keys::enter;
-  if (ch == 127 || ch == 8) return keys::backspace;
-  if (ch < 128) return std::string(1, static_cast<char>(ch));
-  return std::nullopt;  // the suite's texts are ASCII
+  return keys::unidentified;
 }
 
 }  // namespace
@@ -162,10 +156,9 @@ std::optional<std::string> TerminalDevice::read_key() {
         if (have_picture_) draw();
         continue;
       }
-      if (std::optional<std::string> key = decode_function_key(ch)) return key;
-      continue;
+      return decode_function_key(ch);
     }
-    if (std::optional<std::string> key = decode_character(ch)) return key;
+    return keys::for_character(static_cast<char32_t>(ch));
   }
 }
 

@@ -4,9 +4,8 @@
 // computed cosine and sine sums beside the amplitudes, until the answer to
 // "MORE (Y/N)? " is not "Y".
 
-#include <array>
-
 #include "console.hpp"
+#include "sample_transform.hpp"
 
 namespace harmtab {
 
@@ -24,15 +23,13 @@ class HarmonicTable {
   console::Console& con;
   float PI = 0.0f;
   float DX = 0.0f;  // PI / 8: one period spans the 16 samples
-  std::array<float, 17> Y{};
-  std::array<float, 17> FCOS{};
-  std::array<float, 17> FSIN{};
-  std::array<float, 17> YCOS{};
-  std::array<float, 17> YSIN{};
+  tutorial::Samples Y{};
+  tutorial::Samples FCOS{};
+  tutorial::Samples FSIN{};
+  tutorial::Samples YCOS{};
+  tutorial::Samples YSIN{};
 
  private:
-  void print_header();
-  void transform();
   void print_table();
 };
 

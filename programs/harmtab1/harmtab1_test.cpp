@@ -7,10 +7,11 @@
 
 #include <csignal>
 
-#include <array>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "binary_run.hpp"
+#include "expected_rows.hpp"
 #include "script_run.hpp"
 
 namespace harmtab1 {
@@ -19,43 +20,18 @@ namespace {
 using console::testing::row_matches;
 using console::testing::run_script;
 using console::testing::trimmed_rows;
-
-// A table row: the frequency in free format, four spaces, four 12-character groups.
-std::string table_row(int k, const std::array<const char*, 4>& values) {
-  std::string row(1, ' ');
-  row += std::to_string(k);
-  row += "     ";
-  for (const char* value : values) {
-    row += value;
-    row += "    ";
-  }
-  return row;
-}
+using tutorial::testing::expect_heading_on_row_3;
+using tutorial::testing::odd_harmonics_spectrum_rows;
+using tutorial::testing::spectrum_heading;
 
 TEST(Harmtab1, TableShowsHalfTheOddHarmonicsAtKAndSixteenMinusK) {
-  const char* zero = "~0.00000";
-  const char* exact_zero = " 0.00000";
-  std::array<const char*, 16> fcos, ycos;
-  fcos.fill(zero);
-  ycos.fill(exact_zero);
-  fcos[1] = fcos[15] = " 0.50000";
-  fcos[3] = fcos[13] = " 0.05556";
-  fcos[5] = fcos[11] = " 0.02000";
-  fcos[7] = fcos[9] = " 0.01020";
-  ycos[1] = " 1.00000";
-  ycos[3] = " 0.11111";
-  ycos[5] = " 0.04000";
-  ycos[7] = " 0.02041";
-
   const auto run = run_script(harmtab1::run, "N");
   ASSERT_EQ(run.snapshots.size(), 2u);
   const auto rows = trimmed_rows(run.snapshots[0]);
-  EXPECT_EQ(rows[0], "");
-  EXPECT_EQ(rows[1], "");
-  EXPECT_EQ(rows[2], "FREQ    F(COS)      F(SIN)      Y(COS)      Y(SIN)");
-  EXPECT_EQ(rows[3], "");
+  expect_heading_on_row_3(run.snapshots[0], spectrum_heading);
+  const auto expected = odd_harmonics_spectrum_rows();
   for (int k = 0; k <= 15; ++k)
-    EXPECT_TRUE(row_matches(rows[static_cast<std::size_t>(4 + k)], table_row(k, {fcos[k], zero, ycos[k], exact_zero})))
+    EXPECT_TRUE(row_matches(rows[static_cast<std::size_t>(4 + k)], expected[static_cast<std::size_t>(k)]))
         << "frequency " << k;
   EXPECT_EQ(rows[20], "");
   EXPECT_EQ(rows[21], "MORE (Y/N)?");
@@ -84,27 +60,12 @@ TEST(Harmtab1, CapitalYRepeatsTheRunAndAnyOtherKeyEndsIt) {
 }
 
 // The built program, run with its standard input and output not a terminal.
-struct ProcessRun {
-  int status = -1;
-  std::string output;
-};
-
-// The keys are given as printf(1) reads them.
-ProcessRun run_binary(const std::string& arguments, const std::string& keys) {
-  const std::string command = "printf '" + keys + "' | " LAB_BIN_DIR "/harmtab1 " + arguments + " 2>/dev/null";
-  ProcessRun result;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+console::testing::BinaryRun run_binary(std::string_view arguments, std::string_view keys) {
+  return console::testing::run_binary(LAB_BIN_DIR "/harmtab1", arguments, keys);
 }
 
 TEST(Harmtab1Binary, WritesTheTableAsTranscriptSnapshots) {
-  const ProcessRun run = run_binary("", "Y\\n");
+  const auto run = run_binary("", "Y\n");
   EXPECT_EQ(run.status, 0);
   const std::size_t first_end = run.output.find("\f\n");
   ASSERT_NE(first_end, std::string::npos);
@@ -124,7 +85,7 @@ TEST(Harmtab1Binary, TakesNoArguments) {
   EXPECT_NE(run_binary("--help", "").output.find("MORE (Y/N)?"), std::string::npos);
   EXPECT_EQ(run_binary("--version", "").status, 0);
   EXPECT_EQ(run_binary("extra", "").status, 2);
-  EXPECT_EQ(run_binary("", "\\n").status, 0);
+  EXPECT_EQ(run_binary("", "\n").status, 0);
   // Input that runs out while the program waits for a key.
   EXPECT_EQ(run_binary("", "").status, 3);
 }

@@ -71,6 +71,22 @@ TEST(Harmtab3, ComputedSumsMatchTheRandomAmplitudesInEveryRepetition) {
   EXPECT_NE(first.ysin(8), second.ysin(8));
 }
 
+// The amplitudes are drawn in turn, cosine then sine for each harmonic 0 to
+// 8, and the second run goes on where the first stopped.
+TEST(Harmtab3, AmplitudesAreTheRandomDrawsInTurnCosineFirst) {
+  RandomSource source;
+  const auto run = run_script(harmtab3::run, "YN");
+  ASSERT_EQ(run.snapshots.size(), 3u);
+  for (std::size_t pass = 0; pass < 2; ++pass) {
+    const Table table = read_table(run.snapshots[pass]);
+    for (int k = 0; k <= 8; ++k) {
+      SCOPED_TRACE(testing::Message() << "run " << pass + 1 << ", harmonic " << k);
+      EXPECT_NEAR(table.ycos(k), source.next(), 5e-6f);
+      EXPECT_NEAR(table.ysin(k), source.next(), 5e-6f);
+    }
+  }
+}
+
 TEST(Harmtab3, EveryStartOfTheProgramRepeatsTheSameAmplitudes) {
   const auto one = run_script(harmtab3::run, "N");
   const auto two = run_script(harmtab3::run, "N");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "odd_harmonics.hpp"
+#include "sample_transform.hpp"
 #include "tutorial_table.hpp"
 
 namespace recontab {
@@ -23,7 +25,8 @@ bool Recontab::pass() {
   }
   tutorial::print_spectrum_heading(con);
   build_test_function();
-  transform();
+  // Frequency 16 is cleared above but not computed.
+  tutorial::transform_samples(Y, DX, 15, FCOS, FSIN);
   print_spectrum_table();
   con.print_text("");
   con.print_text("RECONSTRUCT (Y/N)? ", After::stay);
@@ -49,25 +52,8 @@ std::string Recontab::answer_key() {
 }
 
 void Recontab::build_test_function() {
-  for (int I = 0; I <= 15; ++I) {
-    const float X = static_cast<float>(I) * DX;
-    Y[I] = std::cos(X) + std::cos(3.0f * X) / 9.0f + std::cos(5.0f * X) / 25.0f + std::cos(7.0f * X) / 49.0f;
-  }
-  for (int K = 1; K <= 7; K += 2) YCOS[K] = 1.0f / std::pow(static_cast<float>(K), 2.0f);
-}
-
-// Frequencies 0 to 15, each sum stored after every term and divided by the
-// number of samples at the end.
-void Recontab::transform() {
-  for (int K = 0; K <= 15; ++K) {
-    for (int I = 0; I <= 15; ++I) {
-      const float A = static_cast<float>(K) * static_cast<float>(I) * DX;
-      FCOS[K] = FCOS[K] + Y[I] * std::cos(A);
-      FSIN[K] = FSIN[K] + Y[I] * std::sin(A);
-    }
-    FCOS[K] = FCOS[K] / 16.0f;
-    FSIN[K] = FSIN[K] / 16.0f;
-  }
+  for (int I = 0; I <= 15; ++I) Y[I] = tutorial::odd_harmonics_wave(static_cast<float>(I) * DX);
+  for (int K = 1; K <= 7; K += 2) YCOS[K] = tutorial::odd_harmonic_amplitude(K);
 }
 
 // The cosine and sine waves of all 16 frequencies summed at every sample.

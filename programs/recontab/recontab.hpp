@@ -3,11 +3,11 @@
 // amplitudes 1/K², their spectrum beside the amplitudes, and on request the
 // time function summed back from the spectrum beside the samples it came from.
 
-#include <array>
 #include <string>
 
 #include "console.hpp"
 #include "program_main.hpp"
+#include "sample_transform.hpp"
 
 namespace recontab {
 
@@ -22,7 +22,6 @@ class Recontab {
   // One pass; true when it ends on "Y" at "MORE (Y/N)?".
   bool pass();
   void build_test_function();
-  void transform();
   void print_spectrum_table();
   void reconstruct();
   void print_reconstruction_table();
@@ -32,12 +31,12 @@ class Recontab {
   console::Console& con;
   float PI = 0.0f;
   float DX = 0.0f;  // PI / 8: one period spans the 16 samples
-  std::array<float, 17> Y{};
-  std::array<float, 17> FCOS{};
-  std::array<float, 17> FSIN{};
-  std::array<float, 17> YCOS{};
-  std::array<float, 17> YSIN{};  // never assigned: the function has no sine part
-  std::array<float, 17> Z{};
+  tutorial::Samples Y{};
+  tutorial::Samples FCOS{};
+  tutorial::Samples FSIN{};
+  tutorial::Samples YCOS{};
+  tutorial::Samples YSIN{};  // never assigned: the function has no sine part
+  tutorial::Samples Z{};
 };
 
 void run(console::Console& con);

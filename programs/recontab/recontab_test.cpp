@@ -16,35 +16,23 @@ using console::testing::row_matches;
 using console::testing::run_script;
 using console::testing::trimmed_rows;
 using tutorial::testing::expect_heading_on_row_3;
+using tutorial::testing::odd_harmonics_spectrum_rows;
 using tutorial::testing::spectrum_heading;
 using tutorial::testing::table_row;
 
 constexpr std::string_view reconstruction_heading = "T        Z(I)        Y(I)";
 // A value that is zero in exact arithmetic shows a rounding residue of either sign.
 constexpr const char* residue = "~0.00000";
-constexpr const char* exact_zero = " 0.00000";
 
 TEST(Recontab, SpectrumTableShowsHalfTheOddHarmonicsBesideTheirAmplitudes) {
-  std::array<const char*, 16> fcos, ycos;
-  fcos.fill(residue);
-  ycos.fill(exact_zero);
-  fcos[1] = fcos[15] = " 0.50000";
-  fcos[3] = fcos[13] = " 0.05556";
-  fcos[5] = fcos[11] = " 0.02000";
-  fcos[7] = fcos[9] = " 0.01020";
-  ycos[1] = " 1.00000";
-  ycos[3] = " 0.11111";
-  ycos[5] = " 0.04000";
-  ycos[7] = " 0.02041";
-
   const auto run = run_script(recontab::run, "N");
   ASSERT_EQ(run.snapshots.size(), 2u);
   const auto& screen = run.snapshots[0];
   const auto rows = trimmed_rows(screen);
   expect_heading_on_row_3(screen, spectrum_heading);
+  const auto expected = odd_harmonics_spectrum_rows();
   for (int k = 0; k <= 15; ++k)
-    EXPECT_TRUE(row_matches(screen.row(5 + k), table_row(k, {fcos[k], residue, ycos[k], exact_zero})))
-        << "frequency " << k;
+    EXPECT_TRUE(row_matches(screen.row(5 + k), expected[static_cast<std::size_t>(k)])) << "frequency " << k;
   EXPECT_EQ(rows[20], "");
   EXPECT_EQ(screen.row(22).substr(0, 20), "RECONSTRUCT (Y/N)?  ");
   EXPECT_EQ(screen.cursor_row, 22);

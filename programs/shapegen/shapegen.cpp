@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "menus.hpp"
+#include "odd_harmonics.hpp"
 #include "tutorial_table.hpp"
 #include "whole_number.hpp"
 
@@ -61,11 +62,10 @@ void Shapegen::function_menu() {
 // the amplitudes themselves, which the transform shows halved at K and 16 - K.
 void Shapegen::triangle_wave() {
   for (int J = 0; J <= 15; ++J) {
-    const float X = static_cast<float>(J) * DX;
-    C[J][1] = std::cos(X) + std::cos(3.0f * X) / 9.0f + std::cos(5.0f * X) / 25.0f + std::cos(7.0f * X) / 49.0f;
+    C[J][1] = tutorial::odd_harmonics_wave(static_cast<float>(J) * DX);
     C2[J][1] = C[J][1];
   }
-  for (int K = 1; K <= 7; K += 2) C2[K][2] = 1.0f / std::pow(static_cast<float>(K), 2.0f);
+  for (int K = 1; K <= 7; K += 2) C2[K][2] = tutorial::odd_harmonic_amplitude(K);
 }
 
 void Shapegen::trace_curve(Curve real, Curve imaginary) {

@@ -158,8 +158,8 @@ TEST(Shapegen, TransformOfEachShapeShowsItsReferenceSpectrum) {
     for (const SpectrumValue& v : shape.values)
       expected[static_cast<std::size_t>(v.frequency)][static_cast<std::size_t>(v.column)] = v.text;
 
-    const auto run = run_script(shapegen::run, std::string("1") + shape.key + "2\n4");
-    ASSERT_EQ(run.snapshots.size(), 6u);
+    const auto run = run_script(shapegen::run, std::string("1") + shape.key + "2\n2\n4");
+    ASSERT_EQ(run.snapshots.size(), 8u);
     const auto& screen = pause_screen(run, 3);
     expect_heading_on_row_3(screen, spectrum_heading);
     for (int k = 0; k <= 15; ++k) {
@@ -167,6 +167,8 @@ TEST(Shapegen, TransformOfEachShapeShowsItsReferenceSpectrum) {
       EXPECT_TRUE(row_matches(screen.row(5 + k), table_row(k, {e[0], e[1], e[2], e[3]}))) << "frequency " << k;
     }
     expect_screen(run.snapshots[4], main_menu_rows);
+    // The transform can be repeated: it always starts from a cleared spectrum.
+    EXPECT_EQ(trimmed_rows(pause_screen(run, 5)), trimmed_rows(screen));
   }
 }
 
@@ -194,27 +196,32 @@ TEST(Shapegen, InverseTransformGivesBackTheInput) {
 }
 
 TEST(Shapegen, FunctionMenuClearsTheFunctionWhateverKeyFollows) {
-  // The triangle wave, then the function menu left with a key that has no
-  // entry: the main menu comes back, and a transform now shows only zeros.
-  const auto cleared = run_script(shapegen::run, "11192\n4");
-  ASSERT_EQ(cleared.snapshots.size(), 8u);
-  expect_screen(cleared.snapshots[3], function_menu_rows);
-  expect_screen(cleared.snapshots[4], main_menu_rows);
-  const auto& transform = pause_screen(cleared, 5);
-  expect_heading_on_row_3(transform, spectrum_heading);
-  expect_all_zero(transform);
+  // Each shape, then the function menu left with a key that has no entry:
+  // the main menu comes back, and a transform now shows only zeros, so both
+  // parts of the function and its reference spectrum are gone.
+  for (const Shape& shape : shapes()) {
+    SCOPED_TRACE(shape.name);
+    const auto cleared = run_script(shapegen::run, std::string("1") + shape.key + "192\n4");
+    ASSERT_EQ(cleared.snapshots.size(), 8u);
+    expect_screen(cleared.snapshots[3], function_menu_rows);
+    expect_screen(cleared.snapshots[4], main_menu_rows);
+    const auto& transform = pause_screen(cleared, 5);
+    expect_heading_on_row_3(transform, spectrum_heading);
+    expect_all_zero(transform);
+  }
 
   // The spectrum of a transform made before stays, so the inverse still
-  // rebuilds the triangle wave, but the input columns beside it are zero.
-  const auto kept = run_script(shapegen::run, "112\n193\n4");
+  // rebuilds the circle, but the input columns beside it are zero.
+  const auto kept = run_script(shapegen::run, "122\n193\n4");
   ASSERT_EQ(kept.snapshots.size(), 10u);
   const auto& inverse = pause_screen(kept, 7);
   const Columns table = read_columns(inverse);
-  EXPECT_NEAR(table[0][0], 1.17152f, 2e-5f);
-  EXPECT_NEAR(table[8][0], -1.17152f, 2e-5f);
-  for (int j = 0; j <= 15; ++j) {
-    EXPECT_EQ(field(inverse, j, 2), " 0.00000") << j;
-    EXPECT_EQ(field(inverse, j, 3), " 0.00000") << j;
+  for (std::size_t j = 0; j <= 15; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_NEAR(table[j][0], std::sin(static_cast<double>(j) * step), 3e-5);
+    EXPECT_NEAR(table[j][1], std::cos(static_cast<double>(j) * step), 3e-5);
+    EXPECT_EQ(field(inverse, static_cast<int>(j), 2), " 0.00000");
+    EXPECT_EQ(field(inverse, static_cast<int>(j), 3), " 0.00000");
   }
 }
 
