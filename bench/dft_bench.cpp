@@ -1,10 +1,15 @@
-// The direct-summation kernel that dirtime-b times: Q² terms, each with two
-// cosines and two sines, for the core's 32 points and the largest trial.
+// The two transforms the time trials time, side by side: the engine's
+// kernel that dirtime-b times (Q² terms, each with two cosines and two
+// sines) and the half-spectrum transform of dirtime-a (frequencies 0 to Q/2
+// from a table of cosines and sines, two multiplications and two additions
+// a term). Together they show what taking the trigonometry out of the loop
+// saves.
 
 #include <benchmark/benchmark.h>
 
 #include "console.hpp"
 #include "dft_core.hpp"
+#include "dirtime_a.hpp"
 
 namespace {
 
@@ -16,19 +21,20 @@ class SilentDevice final : public console::Device {
   console::TimeOfDay time_of_day() override { return {}; }
 };
 
-// The trials' input: an impulse of height Q, transformed forward.
+// The trials' input: an impulse of height Q, to be transformed forward.
+void prepare_impulse(dft::DftCore& core) {
+  core.set_forward_settings();
+  core.C(0, dft::time_column) = core.Q;
+}
+
 void Transform(benchmark::State& state) {
   const int Q = static_cast<int>(state.range(0));
   SilentDevice device;
   console::Console con(device);
   dft::DftCore core(con, Q);
-  core.SRC = 1;
-  core.DST = 2;
-  core.DIV = core.Q;
-  core.SGN = -1;
-  core.C(0, 1) = core.Q;
+  prepare_impulse(core);
   for (auto _ : state) {
-    for (int K = 0; K <= Q; ++K) core.C(K, 2) = core.S(K, 2) = 0.0f;
+    core.clear_column(dft::frequency_column, Q);
     core.transform();
     benchmark::DoNotOptimize(core.C(Q - 1, 2));
   }
@@ -36,5 +42,23 @@ void Transform(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * Q * Q, benchmark::Counter::kIsRate);
 }
 BENCHMARK(Transform)->Arg(32)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+void HalfSpectrumTransform(benchmark::State& state) {
+  const int Q = static_cast<int>(state.range(0));
+  SilentDevice device;
+  console::Console con(device);
+  dirtime_a::DirtimeA trial(con);
+  trial.set_Q(static_cast<float>(Q));
+  prepare_impulse(trial);
+  trial.prepare_size();
+  for (auto _ : state) {
+    trial.clear_column(dft::frequency_column, Q);
+    trial.half_spectrum_transform();
+    benchmark::DoNotOptimize(trial.C(Q / 2, 2));
+  }
+  state.counters["terms/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * (Q / 2 + 1) * Q, benchmark::Counter::kIsRate);
+}
+BENCHMARK(HalfSpectrumTransform)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

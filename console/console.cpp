@@ -341,8 +341,13 @@ void Console::pause(std::string_view prompt) { prompt_text(prompt); }
 
 // --- The clock -----------------------------------------------------------------
 
+// Reading the clock never shows the picture: the programs read it around
+// the work they time, and a showing there would be timed with the work. It
+// still counts towards the next check, so that a loop which reads the clock
+// often and prints seldom (the blinking message) is shown at its next print.
 float Console::clock_seconds() {
-  note_output();
+  check_faults();
+  if (until_clock_check_ > 1) --until_clock_check_;
   const TimeOfDay time = device_.time_of_day();
   const int hundredths = ((time.hours * 60 + time.minutes) * 60 + time.seconds) * 100 + time.hundredths;
   // Below 2^24, so the count is exact and the quotient is rounded once.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "keys.hpp"
@@ -312,6 +313,18 @@ TEST(HoldPicture, ShowsTheScreenAsItIsAndWaits) {
   con.print_text("AFTER");
   ASSERT_EQ(device.shown_rows_1.size(), 1u);
   EXPECT_EQ(device.shown_rows_1[0], std::string(80, ' '));
+}
+
+TEST(ShowingDuringWork, ReadingTheClockNeverShowsButThePrintAfterManyReadingsDoes) {
+  // A blinking message: the clock read at every step, a print now and then.
+  ProgressRecorder device;
+  Console con(device);
+  con.print_text("WAIT");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int i = 0; i < 1000; ++i) con.clock_seconds();
+  EXPECT_TRUE(device.shown_rows_1.empty());
+  con.print_text("BLINK");
+  ASSERT_EQ(device.shown_rows_1.size(), 1u);
 }
 
 TEST(RunOnDevice, ArithmeticFaultsEndTheProgramWithTheirMessage) {

@@ -70,11 +70,20 @@ class DftCore {
   // the angle step that goes with it.
   void set_Q(float new_Q);
 
+  // Rows 0 to last_row of one column of C and S set to 0.
+  void clear_column(int column, int last_row);
+  // Rows 0 to Q-1 of the time column, where a new test function goes.
+  void clear_time_column();
+  // Rows 0 to Q-1 of columns 1 and 2 of C2 and S2, as an illustration starts.
+  void clear_second_tables();
+
   // --- The engine ---------------------------------------------------------
   // Adds the Q terms of every destination value of rows 0 to Q-1 to what the
   // cell holds and divides by DIV; cosines and sines are evaluated afresh
   // for every term.
   void transform();
+  // SRC, DST, DIV and SGN for the time column to the frequency column.
+  void set_forward_settings();
   // Time column to frequency column: clear, header, transform, table, pause.
   void forward_transform();
   // Frequency column back to the time column, with the reconstruction heading.
@@ -87,6 +96,9 @@ class DftCore {
   virtual void print_spectrum_table();
   virtual void print_reconstruction_header();
   void print_time_header();
+  // The time column's table, as the theorem programs show a test function:
+  // the time heading, the rows of column 1, an empty line and the pause.
+  void print_time_table();
   // Rows 0 to Q-1 of column DST, in place: C the magnitude, S the phase in
   // degrees from -180 to +180.
   void to_magnitude_phase();

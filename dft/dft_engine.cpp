@@ -31,6 +31,31 @@ void DftCore::set_Q(float new_Q) {
   K1 = two_pi / Q;
 }
 
+void DftCore::clear_column(int column, int last_row) {
+  for (int I = 0; I <= last_row; ++I) {
+    C(I, column) = 0.0f;
+    S(I, column) = 0.0f;
+  }
+}
+
+void DftCore::clear_time_column() { clear_column(time_column, last_loop_value(Q - 1.0f)); }
+
+void DftCore::clear_second_tables() {
+  for (int column : {time_column, frequency_column}) {
+    for (int I = 0; I <= last_loop_value(Q - 1.0f); ++I) {
+      C2(I, column) = 0.0f;
+      S2(I, column) = 0.0f;
+    }
+  }
+}
+
+void DftCore::set_forward_settings() {
+  SRC = time_column;
+  DST = frequency_column;
+  DIV = Q;
+  SGN = -1.0f;
+}
+
 void DftCore::transform() {
   const int last = last_loop_value(Q - 1.0f);
   const int src = to_whole(SRC);
@@ -57,16 +82,10 @@ void DftCore::transform() {
 
 void DftCore::forward_transform() {
   con.clear_screen();
-  SRC = time_column;
-  DST = frequency_column;
-  DIV = Q;
-  SGN = -1.0f;
+  set_forward_settings();
   print_table_header();
   // Row Q too: it is cleared here, never computed.
-  for (int I = 0; I <= last_loop_value(Q); ++I) {
-    C(I, frequency_column) = 0.0f;
-    S(I, frequency_column) = 0.0f;
-  }
+  clear_column(frequency_column, last_loop_value(Q));
   transform();
   print_spectrum_table();
   con.print_text("");
@@ -76,10 +95,7 @@ void DftCore::forward_transform() {
 void DftCore::inverse_transform() {
   con.clear_screen();
   print_reconstruction_header();
-  for (int I = 0; I <= last_loop_value(Q - 1.0f); ++I) {
-    C(I, time_column) = 0.0f;
-    S(I, time_column) = 0.0f;
-  }
+  clear_time_column();
   SRC = frequency_column;
   DST = time_column;
   DIV = 1.0f;

@@ -153,6 +153,27 @@ TEST_F(KernelFixture, AQBeyondTheTablesStopsTheProgramInsteadOfReachingPastThem)
   EXPECT_NO_THROW(core.transform());
 }
 
+TEST_F(KernelFixture, TheClearingsReachRowsZeroToQMinusOneOfTheirColumnsOnly) {
+  core.set_Q(16);
+  for (Table* table : {&core.C, &core.S, &core.C2, &core.S2})
+    for (int row = 0; row < table->rows(); ++row)
+      for (int column = 0; column < Table::columns; ++column) (*table)(row, column) = 5;
+  core.clear_time_column();
+  core.clear_second_tables();
+  for (int row = 0; row <= 32; ++row) {
+    const float cleared = row < 16 ? 0.0f : 5.0f;
+    for (const Table* table : {&core.C, &core.S}) {
+      EXPECT_EQ((*table)(row, 1), cleared) << row;
+      EXPECT_EQ((*table)(row, 2), 5.0f) << row;
+    }
+    for (const Table* table : {&core.C2, &core.S2}) {
+      EXPECT_EQ((*table)(row, 0), 5.0f) << row;
+      EXPECT_EQ((*table)(row, 1), cleared) << row;
+      EXPECT_EQ((*table)(row, 2), cleared) << row;
+    }
+  }
+}
+
 // The wrappers on a script device: each ends at its C/R pause.
 TEST(Wrappers, ForwardThenInverseReturnsTheTimeColumnAndLeavesRowQAlone) {
   float start_c[32], start_s[32];

@@ -57,6 +57,14 @@ void DftCore::print_time_header() {
   con.print_text("");
 }
 
+void DftCore::print_time_table() {
+  print_time_header();
+  DST = time_column;
+  print_spectrum_table();
+  con.print_text("");
+  con.pause();
+}
+
 // A point on the negative real axis has the phase 180, one on the negative
 // imaginary axis -90: the phases the points really have.
 void DftCore::to_magnitude_phase() {

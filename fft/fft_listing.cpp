@@ -27,13 +27,17 @@ void print_fft_table(console::Console& con, const ListingFormat& format, std::sp
   }
 }
 
-void transform_run(console::Console& con, const RunHeader& header, const ListingFormat& format,
-                   const Transform& transform) {
+void print_run_header(console::Console& con, const RunHeader& header) {
   con.clear_screen();
   con.print_text(header.first, After::stay);
   con.print_text(header.second);
   con.print_text("");
   con.print_text("");
+}
+
+void transform_run(console::Console& con, const RunHeader& header, const ListingFormat& format,
+                   const Transform& transform) {
+  print_run_header(con, header);
   transform_run_tail(con, format, transform);
 }
 

@@ -34,12 +34,14 @@ struct RunHeader {
   std::string_view second;
 };
 
-// The forward entry: clears the screen and prints the header and two blank
-// lines, then the timed tail.
+// Clears the screen and prints the header line and two blank lines.
+void print_run_header(console::Console& con, const RunHeader& header);
+
+// The forward entry: print_run_header, then the timed tail.
 void transform_run(console::Console& con, const RunHeader& header, const ListingFormat& format,
                    const Transform& transform);
 
-// The tail alone, for the inverse runs that print their own header: only
+// The tail alone, entered by the inverse runs after their own header: only
 // the transform lies between the two clock readings.
 void transform_run_tail(console::Console& con, const ListingFormat& format, const Transform& transform);
 

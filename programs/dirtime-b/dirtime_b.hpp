@@ -28,7 +28,7 @@ inline constexpr console::ProgramInfo info{
     "time the transform took, read from the clock in hundredths of a second.\n"
     "Main menu keys: 1 time trials, 2 end. Type N at\n"
     "\"ARRAY SIZE AS POWER OF 2?\"; Enter continues at \"C/R TO CONTINUE?\".\n"
-    "At \"CONTINUE ILLUSTRATION ? (Y/N)\" the key N returns to the menu and any\n"
-    "other key asks for a new size."};
+    "At \"CONTINUE ILLUSTRATION ? (Y/N)\" the letter N or n returns to the menu\n"
+    "and any other key asks for a new size."};
 
 }  // namespace dirtime_b

@@ -84,7 +84,8 @@ inline ::testing::AssertionResult row_near(std::string_view row, std::string_vie
       const double got_value = std::strtod(got.c_str(), &rest);
       if (*rest != '\0') return failure();
       const double unit = std::pow(10.0, -static_cast<double>(want.size() - point - 1));
-      const double difference = either_sign ? std::fabs(got_value) - want_value : std::fabs(got_value - want_value);
+      const double difference =
+          either_sign ? std::fabs(std::fabs(got_value) - want_value) : std::fabs(got_value - want_value);
       if (difference > (units + 0.5) * unit) return failure();
     }
     at = end;
@@ -98,6 +99,18 @@ inline void expect_rows_near(const console::Snapshot& screen, int first, const s
     const int row = first + static_cast<int>(i);
     EXPECT_TRUE(row_near(screen.row(row), expected[i], units)) << "row " << row;
   }
+}
+
+// A timed run: the header and two blank lines, the listing (its numbers
+// within `units` of their last decimal), then the time line and the pause.
+// The script's clock stands still, so the transform took no time.
+inline void expect_timed_run(const console::Snapshot& screen, const std::string& header,
+                             const std::vector<std::string>& lines, int units = 0) {
+  expect_rows(screen, 1, {header, "", ""});
+  expect_rows_near(screen, 4, lines, units);
+  const int after = 4 + static_cast<int>(lines.size());
+  expect_rows(screen, after, {"", "TIME = 0", "", "", "C/R TO CONTINUE:?"});
+  EXPECT_EQ(screen.cursor_row, after + 4);
 }
 
 // A main menu: the title, each entry after five spaces and a blank line,

@@ -1,18 +1,11 @@
 #include "radixinv.hpp"
 
 #include "main_menu.hpp"
+#include "run_headers.hpp"
 #include "size_prompt.hpp"
 #include "triangle.hpp"
 
 namespace radixinv {
-
-using console::After;
-
-namespace {
-
-constexpr fft::RunHeader forward_header{"FREQ   F(COS)       F(SIN)       ", "FREQ   F(COS)       F(SIN)"};
-
-}  // namespace
 
 void Radixinv::run() {
   start_up();
@@ -43,16 +36,12 @@ void Radixinv::analysis() {
   direction = fft::forward_direction;
   con.print_text("");
   con.pause("DATA READY - C/R TO CONTINUE");
-  fft::transform_run(con, forward_header, listing_format(), [this] { return transform(); });
+  fft::transform_run(con, radix::spectrum_header, listing_format(), [this] { return transform(); });
 }
 
 void Radixinv::inverse_transform() {
   direction = fft::inverse_direction;
-  con.clear_screen();
-  con.print_text("TIME    AMPLITUDE   NOT USED     ", After::stay);
-  con.print_text("TIME   AMPLITUDE     NOT USED");
-  con.print_text("");
-  con.print_text("");
+  fft::print_run_header(con, radix::time_points_header);
   fft::transform_run_tail(con, listing_format(), [this] { return transform(); });
 }
 

@@ -19,21 +19,11 @@ using radix::testing::at_prompt;
 using radix::testing::expect_main_menu;
 using radix::testing::expect_rows;
 using radix::testing::expect_rows_near;
+using radix::testing::expect_timed_run;
 
 const std::vector<std::string> menu{"1 = ANALYZE Q/2 COMPONENT TRIANGLE", "2 = INVERSE TRANSFORM", "3 = EXIT"};
 const std::string forward_header = "FREQ   F(COS)       F(SIN)       FREQ   F(COS)       F(SIN)";
 const std::string inverse_header = "TIME    AMPLITUDE   NOT USED     TIME   AMPLITUDE     NOT USED";
-
-// The listing after the header; its numbers within `units` of the last of
-// their six decimals.
-void expect_listing(const console::Snapshot& screen, const std::string& header, const std::vector<std::string>& lines,
-                    int units = 0) {
-  expect_rows(screen, 1, {header, "", ""});
-  expect_rows_near(screen, 4, lines, units);
-  const int after = 4 + static_cast<int>(lines.size());
-  expect_rows(screen, after, {"", "TIME = 0", "", "", "C/R TO CONTINUE:?"});
-  EXPECT_EQ(screen.cursor_row, after + 4);
-}
 
 TEST(Radixinv, AnalysisAtSixteenPointsListsTheSpectrumToSixDecimals) {
   const auto run = run_script(radixinv::run, "4\n1\n\n3");
@@ -50,7 +40,7 @@ TEST(Radixinv, AnalysisAtSixteenPointsListsTheSpectrumToSixDecimals) {
 
   const auto* listing = at_prompt(run, "C/R TO CONTINUE:");
   ASSERT_NE(listing, nullptr);
-  expect_listing(*listing, forward_header,
+  expect_timed_run(*listing, forward_header,
                  {
                      "   0    ~0.000000     ~0.000000         8    ~0.000000     ~0.000000",
                      "   1    +0.500000     ~0.000000         9    +0.010204     ~0.000000",
@@ -63,15 +53,24 @@ TEST(Radixinv, AnalysisAtSixteenPointsListsTheSpectrumToSixDecimals) {
                  });
 }
 
-TEST(Radixinv, MessageShowsAtTheFirstSwitchAfterOneSecond) {
-  console::ScriptDevice device("4\n1\n\n3");
-  // The start of the preparation reads 0; every later reading is 1.5.
-  device.set_clock({0.0, 1.5});
+TEST(Radixinv, EveryAnalysisShowsTheMessageAtItsFirstSwitchAfterOneSecond) {
+  console::ScriptDevice device("4\n1\n\n\n1\n\n3");
+  // The first preparation starts at 0 and its first point reads 1.5, as do
+  // the later points and the two readings around the transform; the second
+  // starts at 10 and its points read 11.5. Each switches once, after its
+  // first point, and each starts with the flag at 1, so both show the message.
+  std::vector<double> readings{0.0};
+  readings.insert(readings.end(), 17 + 2, 1.5);
+  readings.insert(readings.end(), {10.0, 11.5});
+  device.set_clock(readings);
   const auto run = run_script(radixinv::run, device);
-  const auto* ready = at_prompt(run, "DATA READY - C/R TO CONTINUE");
-  ASSERT_NE(ready, nullptr);
-  expect_rows(*ready, 1, std::vector<std::string>(9, ""));
-  expect_rows(*ready, 10, {std::string(21, ' ') + "PREPARING DATA - PLEASE WAIT", "", "DATA READY - C/R TO CONTINUE?"});
+  for (int analysis : {0, 1}) {
+    const auto* ready = at_prompt(run, "DATA READY - C/R TO CONTINUE", analysis);
+    ASSERT_NE(ready, nullptr);
+    expect_rows(*ready, 1, std::vector<std::string>(9, ""));
+    expect_rows(*ready, 10,
+                {std::string(21, ' ') + "PREPARING DATA - PLEASE WAIT", "", "DATA READY - C/R TO CONTINUE?"});
+  }
 }
 
 TEST(Radixinv, InverseAfterTheAnalysisGivesBackTheTrianglePoints) {
@@ -81,7 +80,7 @@ TEST(Radixinv, InverseAfterTheAnalysisGivesBackTheTrianglePoints) {
   // Point 0 is 1 + 1/9 + 1/25 + 1/49 and point 8 its negative. Six decimals
   // are one more than single precision carries through the generation, a
   // transform and its inverse: the last may be off by one.
-  expect_listing(*listing, inverse_header,
+  expect_timed_run(*listing, inverse_header,
                  {
                      "   0    +1.171519     ~0.000000         8    -1.171519     ~0.000000",
                      "   1    +0.932238     ~0.000000         9    -0.932238     ~0.000000",
@@ -99,7 +98,7 @@ TEST(Radixinv, InverseBeforeAnyAnalysisListsZerosAndTwiceInARowTransformsItsOwnO
   const auto run = run_script(radixinv::run, "4\n2\n1\n\n\n2\n2\n3");
   const auto* zeros = at_prompt(run, "C/R TO CONTINUE:", 0);
   ASSERT_NE(zeros, nullptr);
-  expect_listing(*zeros, inverse_header,
+  expect_timed_run(*zeros, inverse_header,
                  {
                      "   0    ~0.000000     ~0.000000         8    ~0.000000     ~0.000000",
                      "   1    ~0.000000     ~0.000000         9    ~0.000000     ~0.000000",
@@ -114,7 +113,7 @@ TEST(Radixinv, InverseBeforeAnyAnalysisListsZerosAndTwiceInARowTransformsItsOwnO
   // 16 times its spectrum, its rounding noise 16 times larger too.
   const auto* again = at_prompt(run, "C/R TO CONTINUE:", 3);
   ASSERT_NE(again, nullptr);
-  expect_listing(*again, inverse_header,
+  expect_timed_run(*again, inverse_header,
                  {
                      "   0    ~0.000000     ~0.000000         8    ~0.000000     ~0.000000",
                      "   1    +8.000000     ~0.000000         9    +0.163265     ~0.000000",
@@ -142,6 +141,16 @@ TEST(Radixinv, IndicesFromTenThousandOverflowTheFourDigitPattern) {
                        "TIME = 0",
                    },
                    1);
+}
+
+// At Q = 4096 the harmonics stop at 1023, not 2047: the points just below
+// Q/2 and Q are -1.232649 and +1.232649 (all odd harmonics up to 2047 would
+// give -1.232524 and +1.232524).
+TEST(Radixinv, TwelvePointExponentCapsTheTriangleAtHarmonic1023) {
+  const auto run = run_script(radixinv::run, "12\n1\n\n\n2\n3");
+  const auto* listing = at_prompt(run, "C/R TO CONTINUE:", 1);
+  ASSERT_NE(listing, nullptr);
+  expect_rows_near(*listing, 19, {"2047    -1.232649     ~0.000000      4095    +1.232649     ~0.000000"}, 3);
 }
 
 TEST(RadixinvBinary, RunsFromTheShellAndExplainsItself) {

@@ -13,6 +13,10 @@ using console::After;
 namespace {
 
 constexpr fft::RunHeader forward_header{"  FREQ    F(COS)        F(SIN)        ", "FREQ     F(COS)        F(SIN)"};
+constexpr fft::RunHeader function_header{"  TIME   AMPLITUDE     NOT USED       ", "TIME    AMPLITUDE     NOT USED"};
+// One space fewer between TIME and AMPLITUDE on the right than in the
+// header of a shown function.
+constexpr fft::RunHeader inverse_header{"  TIME   AMPLITUDE     NOT USED       ", "TIME   AMPLITUDE     NOT USED"};
 constexpr int white = 15;
 constexpr int blue = 1;
 // Typed at a data point, these end the entry or back up one point.
@@ -123,11 +127,7 @@ void Radixlab::triangle() {
 }
 
 void Radixlab::show_function() {
-  con.clear_screen();
-  con.print_text("  TIME   AMPLITUDE     NOT USED       ", After::stay);
-  con.print_text("TIME    AMPLITUDE     NOT USED");
-  con.print_text("");
-  con.print_text("");
+  fft::print_run_header(con, function_header);
   fft::print_fft_table(con, listing_format(), FC.row(FN), FS.row(FN));
   con.print_text("");
   con.pause("DATA READY - C/R TO CONTINUE");
@@ -140,11 +140,7 @@ void Radixlab::forward_transform() {
 
 void Radixlab::inverse_transform() {
   direction = fft::inverse_direction;
-  con.clear_screen();
-  con.print_text("  TIME   AMPLITUDE     NOT USED       ", After::stay);
-  con.print_text("TIME   AMPLITUDE     NOT USED");
-  con.print_text("");
-  con.print_text("");
+  fft::print_run_header(con, inverse_header);
   fft::transform_run_tail(con, listing_format(), [this] { return transform(); });
 }
 

@@ -19,6 +19,7 @@ using radix::testing::at_prompt;
 using radix::testing::expect_main_menu;
 using radix::testing::expect_rows;
 using radix::testing::expect_rows_near;
+using radix::testing::expect_timed_run;
 
 const std::vector<std::string> menu{"1 = FUNCTION MENU", "2 = FORWARD TRANSFORM", "3 = INVERSE TRANSFORM",
                                     "4 = INNER PRODUCT OF FUNCTIONS", "5 = EXIT"};
@@ -38,15 +39,6 @@ void expect_function(const console::Snapshot& screen, const std::vector<std::str
   expect_rows_near(screen, 4, lines, units);
   const int after = 4 + static_cast<int>(lines.size());
   expect_rows(screen, after, {"", "DATA READY - C/R TO CONTINUE?"});
-}
-
-// A timed run: header, listing, time, pause.
-void expect_run(const console::Snapshot& screen, const std::string& header, const std::vector<std::string>& lines,
-                int units = 0) {
-  expect_rows(screen, 1, {header, "", ""});
-  expect_rows_near(screen, 4, lines, units);
-  const int after = 4 + static_cast<int>(lines.size());
-  expect_rows(screen, after, {"", "TIME = 0", "", "", "C/R TO CONTINUE:?"});
 }
 
 TEST(Radixlab, MenuOnAWhiteOnBlueScreen) {
@@ -144,7 +136,7 @@ TEST(Radixlab, ProductOfTheSpectraTransformedBackIsTheCircularConvolution) {
   // 1/Q times the circular convolution of 1, 0, 0, 0 with 1, 2, 3, 4.
   const auto* back = at_prompt(run, "C/R TO CONTINUE:", 2);
   ASSERT_NE(back, nullptr);
-  expect_run(*back, inverse_header,
+  expect_timed_run(*back, inverse_header,
              {"   0    +0.250000     ~0.000000         2    +0.750000     ~0.000000",
               "   1    +0.500000     ~0.000000         3    +1.000000     ~0.000000"});
 }
@@ -153,7 +145,7 @@ TEST(Radixlab, ForwardTransformChosenFirstListsZeros) {
   const auto run = run_script(radixlab::run, "2\n2\n5");
   const auto* listing = at_prompt(run, "C/R TO CONTINUE:");
   ASSERT_NE(listing, nullptr);
-  expect_run(*listing, forward_header,
+  expect_timed_run(*listing, forward_header,
              {"   0    ~0.000000     ~0.000000         2    ~0.000000     ~0.000000",
               "   1    ~0.000000     ~0.000000         3    ~0.000000     ~0.000000"});
 }
@@ -177,7 +169,7 @@ TEST(Radixlab, TriangleGoesIntoFunctionOneAndTransformsToItsSpectrum) {
                   1);
   const auto* spectrum = at_prompt(run, "C/R TO CONTINUE:");
   ASSERT_NE(spectrum, nullptr);
-  expect_run(*spectrum, forward_header,
+  expect_timed_run(*spectrum, forward_header,
              {
                  "   0    ~0.000000     ~0.000000         8    ~0.000000     ~0.000000",
                  "   1    +0.500000     ~0.000000         9    +0.010204     ~0.000000",
@@ -189,6 +181,16 @@ TEST(Radixlab, TriangleGoesIntoFunctionOneAndTransformsToItsSpectrum) {
                  "   7    +0.010204     ~0.000000        15    +0.500000     ~0.000000",
              },
              1);
+}
+
+// At Q = 4096 the generated triangle stops at harmonic 1023: the last
+// points shown are -1.232649 and +1.232649 (all odd harmonics up to 2047
+// would give -1.232524 and +1.232524).
+TEST(Radixlab, TwelvePointExponentCapsTheTriangleAtHarmonic1023) {
+  const auto run = run_script(radixlab::run, "12\n13\n5");
+  const auto* shown = at_prompt(run, "DATA READY - C/R TO CONTINUE");
+  ASSERT_NE(shown, nullptr);
+  expect_rows_near(*shown, 22, {"2047    -1.232649     +0.000000      4095    +1.232649     +0.000000", ""}, 2);
 }
 
 TEST(Radixlab, TypedValuesThatOverflowATransformEndTheProgram) {

@@ -17,6 +17,8 @@ using radix::testing::at_key_wait;
 using radix::testing::at_prompt;
 using radix::testing::expect_main_menu;
 using radix::testing::expect_rows;
+using radix::testing::expect_rows_near;
+using radix::testing::expect_timed_run;
 
 const std::vector<std::string> menu{"1 = ANALYZE Q/2 COMPONENT TRIANGLE", "2 = INVERSE TRANSFORM", "3 = EXIT"};
 const std::string forward_header = "FREQ   F(COS)       F(SIN)       FREQ   F(COS)       F(SIN)";
@@ -33,16 +35,6 @@ const std::vector<std::string> triangle_spectrum{
     "  6    ~0.00000     ~0.00000       14    ~0.00000     ~0.00000",
     "  7    +0.01020     ~0.00000       15    +0.50000     ~0.00000",
 };
-
-// The listing after the header and two blank lines, then the time and the pause.
-void expect_listing(const console::Snapshot& screen, const std::string& header, const std::vector<std::string>& lines) {
-  expect_rows(screen, 1, {header, "", ""});
-  expect_rows(screen, 4, lines);
-  const int after = 4 + static_cast<int>(lines.size());
-  // The script's clock stands still: the transform took no time.
-  expect_rows(screen, after, {"", "TIME = 0", "", "", "C/R TO CONTINUE:?"});
-  EXPECT_EQ(screen.cursor_row, after + 4);
-}
 
 TEST(RadixtriA, AnalysisAtSixteenPointsListsTheTriangleSpectrum) {
   const auto run = run_script(radixtri_a::run, "4\n1\n\n3");
@@ -63,7 +55,7 @@ TEST(RadixtriA, AnalysisAtSixteenPointsListsTheTriangleSpectrum) {
 
   const auto* listing = at_prompt(run, "C/R TO CONTINUE:");
   ASSERT_NE(listing, nullptr);
-  expect_listing(*listing, forward_header, triangle_spectrum);
+  expect_timed_run(*listing, forward_header, triangle_spectrum);
 
   // Key 3 ends the program on the menu, which stays on the screen.
   expect_main_menu(run.last(), menu);
@@ -74,7 +66,7 @@ TEST(RadixtriA, InverseAfterTheAnalysisGivesBackTheTrianglePoints) {
   const auto* listing = at_prompt(run, "C/R TO CONTINUE:", 1);
   ASSERT_NE(listing, nullptr);
   // Point 0 is 1 + 1/9 + 1/25 + 1/49; the triangle is odd about points 4 and 12.
-  expect_listing(*listing, inverse_header,
+  expect_timed_run(*listing, inverse_header,
                  {
                      "  0    +1.17152     ~0.00000        8    -1.17152     ~0.00000",
                      "  1    +0.93224     ~0.00000        9    -0.93224     ~0.00000",
@@ -97,13 +89,13 @@ TEST(RadixtriA, InverseBeforeAnyAnalysisListsZerosAndTwiceInARowTransformsItsOwn
     const std::string right = (I + 8 < 10 ? "  " : " ") + std::to_string(I + 8);
     zero_lines.push_back(left + "    ~0.00000     ~0.00000      " + right + "    ~0.00000     ~0.00000");
   }
-  expect_listing(*zeros, inverse_header, zero_lines);
+  expect_timed_run(*zeros, inverse_header, zero_lines);
 
   // The triangle is real and even, so transforming the points back once more
   // without scaling gives 16 times the spectrum.
   const auto* again = at_prompt(run, "C/R TO CONTINUE:", 3);
   ASSERT_NE(again, nullptr);
-  expect_listing(*again, inverse_header,
+  expect_timed_run(*again, inverse_header,
                  {
                      "  0    ~0.00000     ~0.00000        8    ~0.00000     ~0.00000",
                      "  1    +8.00000     ~0.00000        9    +0.16327     ~0.00000",
@@ -129,6 +121,17 @@ TEST(RadixtriA, IndicesFromOneThousandOverflowTheThreeDigitPattern) {
                   "",
                   "TIME = 0",
               });
+}
+
+// Without a cap the triangle of Q = 4096 points has every odd harmonic up
+// to 2047: the points just below Q/2 and Q are -1.23252 and +1.23252 (a
+// cap at 1023 would give -1.23265 and +1.23265).
+TEST(RadixtriA, TwelvePointExponentUsesEveryHarmonicUpToQOverTwo) {
+  const auto run = run_script(radixtri_a::run, "12\n1\n\n\n2\n3");
+  const auto* listing = at_prompt(run, "C/R TO CONTINUE:", 1);
+  ASSERT_NE(listing, nullptr);
+  // A sum of 1024 terms in single precision: the last decimal may be off by one.
+  expect_rows_near(*listing, 19, {"%2047    -1.23252     ~0.00000      %4095    +1.23252     ~0.00000"}, 1);
 }
 
 TEST(RadixtriA, OtherKeysShowTheMenuAgain) {

@@ -5,14 +5,11 @@
 #include "fft_listing.hpp"
 #include "main_menu.hpp"
 #include "progress.hpp"
+#include "run_headers.hpp"
 #include "triangle.hpp"
 #include "twiddles.hpp"
 
 namespace radixtri_b {
-
-namespace {
-constexpr fft::RunHeader forward_header{"FREQ   F(COS)       F(SIN)       ", "FREQ   F(COS)       F(SIN)"};
-}  // namespace
 
 void RadixtriB::run() {
   con.clear_screen();
@@ -31,7 +28,7 @@ void RadixtriB::run() {
 void RadixtriB::analyze() {
   fft::NoProgress none;
   fft::fill_triangle(tables.K1, {Y, {}, Q}, Q / 2, none);
-  fft::transform_run(con, forward_header, {Q, "##", "+##.#####"}, [&] {
+  fft::transform_run(con, radix::spectrum_header, {Q, "##", "+##.#####"}, [&] {
     fft::sixteen_point_unrolled(tables.WC, tables.WS, Y, stages, FC, FS);
     return fft::TransformResult{FC, FS};
   });

@@ -17,6 +17,7 @@ using radix::testing::at_key_wait;
 using radix::testing::at_prompt;
 using radix::testing::expect_main_menu;
 using radix::testing::expect_rows;
+using radix::testing::expect_timed_run;
 
 const std::vector<std::string> menu{"1 = ANALYZE Q/2 COMPONENT TRIANGLE", "2 = EXIT"};
 
@@ -28,25 +29,17 @@ TEST(RadixtriC, AnalysisAtSixteenPointsListsTheTriangleSpectrum) {
   expect_main_menu(*first_menu, menu);
   const auto* listing = at_prompt(run, "C/R TO CONTINUE:");
   ASSERT_NE(listing, nullptr);
-  expect_rows(*listing, 1,
-              {
-                  "FREQ   F(COS)       F(SIN)       FREQ   F(COS)       F(SIN)",
-                  "",
-                  "",
-                  "  0    ~0.00000     ~0.00000        8    ~0.00000     ~0.00000",
-                  "  1    +0.50000     ~0.00000        9    +0.01020     ~0.00000",
-                  "  2    ~0.00000     ~0.00000       10    ~0.00000     ~0.00000",
-                  "  3    +0.05556     ~0.00000       11    +0.02000     ~0.00000",
-                  "  4    ~0.00000     ~0.00000       12    ~0.00000     ~0.00000",
-                  "  5    +0.02000     ~0.00000       13    +0.05556     ~0.00000",
-                  "  6    ~0.00000     ~0.00000       14    ~0.00000     ~0.00000",
-                  "  7    +0.01020     ~0.00000       15    +0.50000     ~0.00000",
-                  "",
-                  "TIME = 0",
-                  "",
-                  "",
-                  "C/R TO CONTINUE:?",
-              });
+  expect_timed_run(*listing, "FREQ   F(COS)       F(SIN)       FREQ   F(COS)       F(SIN)",
+                   {
+                       "  0    ~0.00000     ~0.00000        8    ~0.00000     ~0.00000",
+                       "  1    +0.50000     ~0.00000        9    +0.01020     ~0.00000",
+                       "  2    ~0.00000     ~0.00000       10    ~0.00000     ~0.00000",
+                       "  3    +0.05556     ~0.00000       11    +0.02000     ~0.00000",
+                       "  4    ~0.00000     ~0.00000       12    ~0.00000     ~0.00000",
+                       "  5    +0.02000     ~0.00000       13    +0.05556     ~0.00000",
+                       "  6    ~0.00000     ~0.00000       14    ~0.00000     ~0.00000",
+                       "  7    +0.01020     ~0.00000       15    +0.50000     ~0.00000",
+                   });
   // Running the analysis again gives the same listing.
   const auto twice = run_script(radixtri_c::run, "4\n1\n\n\n1\n\n2");
   const auto* second = at_prompt(twice, "C/R TO CONTINUE:", 1);

@@ -35,14 +35,8 @@ void AdditionTheorem::addition_illustration() {
 
   // Test 1: the two edges one after the other, and the sum of their spectra.
   con.clear_screen();
-  for (int I = 0; I <= last; ++I) {
-    C(I, time_column) = 0.0f;
-    S(I, time_column) = 0.0f;
-    for (int column : {time_column, frequency_column}) {
-      C2(I, column) = 0.0f;
-      S2(I, column) = 0.0f;
-    }
-  }
+  clear_time_column();
+  clear_second_tables();
   show_intro_text();
   con.print_text("");
   con.print_spaces(13);
@@ -112,14 +106,6 @@ void AdditionTheorem::generate_falling_edge() {
 }
 
 void AdditionTheorem::show_intro_text() { dft::show_intro_lines(con, intro_block_lines, 1); }
-
-void AdditionTheorem::print_time_table() {
-  print_time_header();
-  DST = time_column;
-  print_spectrum_table();
-  con.print_text("");
-  con.pause();
-}
 
 void AdditionTheorem::print_spectrum_table() {
   const int column = to_whole(DST);

@@ -24,8 +24,6 @@ class AdditionTheorem final : public dft::DftCore {
 
   // The next block of the explanatory text.
   void show_intro_text();
-  // The time column's table, headed by the time heading, and a pause.
-  void print_time_table();
   // Y1 on rows 0 to Q/2-1.
   void generate_rising_edge();
   // Y2 on rows Q/2 to Q-1, starting at A1, where Y1 would be at x = Q/2.

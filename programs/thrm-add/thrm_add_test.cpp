@@ -8,14 +8,15 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "binary_run.hpp"
-#include "intro_lines.hpp"
 #include "script_run.hpp"
+#include "theorem_screens.hpp"
 
 namespace thrm_add {
 namespace {
@@ -25,10 +26,36 @@ using console::testing::run_script;
 using console::testing::trimmed_rows;
 
 constexpr int points = 32;
+
+// The explanatory text as it must read, trailing blanks included: two
+// blocks of ten lines.
+constexpr std::array<std::string_view, 20> stated_intro{
+    "                TEST 1",
+    " ",
+    "In this illustration we generate a rising exponential function from",
+    "the equation Y1 = 1-EXP(-x/T1) and find its transform.  Next",
+    "we generate a time displaced falling exponential function from the",
+    "equation Y2 = A1*EXP(-x/T1), and sum its transform with the",
+    "transform of Y1.  We then take the inverse transform of this",
+    "summation which yields the time domain equivalent of the sum",
+    "of the two time domain functions.",
+    " ",
+    "                TEST 2",
+    " ",
+    "In the following illustration we sum together the two time",
+    "domain functions (i.e. the rising and the falling exponentials)",
+    "and take the forward transform of this function.  The",
+    "resulting frequency spectrum is, of course, the same",
+    "as the spectrum obtained by summing the transform",
+    "of the rising exponential with the transform of the",
+    "falling exponential.",
+    " ",
+};
+constexpr std::size_t block_lines = 10;
+
 constexpr std::string_view time_heading = " T      f(REAL)     f(IMAG)     T       f(REAL)     f(IMAG)";
 constexpr std::string_view spectrum_heading = "FREQ    F(COS)      F(SIN)      FREQ     F(COS)    F(SIN)";
-const std::vector<std::string> menu_rows{"",           "", "         MAIN MENU", "", " 1 = ADDITION THEOREM", "",
-                                         " 2 = EXIT", "", "",                  "          MAKE SELECTION"};
+constexpr std::string_view menu_entry = " 1 = ADDITION THEOREM";
 
 // The waits of one run of the illustration, in order, after the menu.
 enum Wait {
@@ -127,32 +154,25 @@ void expect_rows(const Snapshot& screen, const std::vector<std::pair<int, std::s
 TEST(ThrmAdd, MenuOffersTheAdditionTheoremAndItsExit) {
   const auto run = run_script(thrm_add::run, "x02");
   ASSERT_EQ(run.snapshots.size(), 4u);
-  for (int shown = 0; shown < 3; ++shown) {
-    const auto rows = trimmed_rows(run.snapshots[static_cast<std::size_t>(shown)]);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-      EXPECT_EQ(rows[r], r < menu_rows.size() ? menu_rows[r] : "") << "row " << r + 1;
-  }
-  EXPECT_EQ(run.snapshots[0].cursor_row, 10);
-  EXPECT_EQ(run.snapshots[0].cursor_column, 25);
+  for (std::size_t shown = 0; shown < 3; ++shown) theorem_testing::expect_menu(run.snapshots[shown], menu_entry);
   EXPECT_EQ(run.result.status, 0);
+}
+
+// One block of the explanatory text, from its first stored line.
+void expect_intro_block(const Snapshot& screen, std::size_t first_line) {
+  theorem_testing::expect_intro(screen, std::span(stated_intro).subspan(first_line, block_lines), block_lines);
 }
 
 TEST(ThrmAdd, OneRunShowsEachTenLineBlockWhiteOnBlueAndReturnsToTheMenu) {
   ASSERT_EQ(whole_run_snapshots().size(), static_cast<std::size_t>(ended) + 1);
-  for (const auto& [wait, first_line] : {std::pair{intro_1, 0}, std::pair{intro_2, 10}}) {
+  for (const auto& [wait, first_line] : {std::pair{intro_1, std::size_t{0}}, std::pair{intro_2, std::size_t{10}}}) {
     const Snapshot& screen = at(wait);
-    ASSERT_TRUE(screen.plot);
-    EXPECT_EQ(screen.plot->visual_page(), 1);
+    expect_intro_block(screen, first_line);
     EXPECT_EQ(screen.plot->foreground(), 15);
-    EXPECT_EQ(screen.plot->background(), 1);
-    for (int line = 0; line < intro_block_lines; ++line)
-      EXPECT_EQ(screen.row(line + 1).substr(0, intro_lines[static_cast<std::size_t>(first_line + line)].size()),
-                intro_lines[static_cast<std::size_t>(first_line + line)]);
-    EXPECT_EQ(trimmed_rows(screen)[10], "C/R TO CONTINUE?");
   }
   EXPECT_EQ(trimmed_rows(at(intro_1))[0], "                TEST 1");
   EXPECT_EQ(trimmed_rows(at(intro_2))[0], "                TEST 2");
-  EXPECT_EQ(trimmed_rows(at(menu_again))[4], " 1 = ADDITION THEOREM");
+  theorem_testing::expect_menu(at(menu_again), menu_entry);
   EXPECT_EQ(at(ended).reason, console::ShowReason::ended);
 }
 
@@ -401,10 +421,7 @@ TEST(ThrmAdd, PlotsShowMagnitudesOnHalfAUnitAndTimeOnOne) {
 
 TEST(ThrmAdd, ChoosingTheIllustrationAgainShowsTheTextFromItsStart) {
   const auto run = run_script(thrm_add::run, entry_one_then("1\n"));
-  const Snapshot& second_intro = run.snapshots.at(static_cast<std::size_t>(menu_again) + 1);
-  ASSERT_TRUE(second_intro.plot);
-  EXPECT_EQ(trimmed_rows(second_intro)[0], "                TEST 1");
-  EXPECT_EQ(trimmed_rows(second_intro)[2], intro_lines[2]);
+  expect_intro_block(run.snapshots.at(static_cast<std::size_t>(menu_again) + 1), 0);
   // The second run starts from cleared tables: the same rising edge.
   EXPECT_EQ(trimmed_rows(run.snapshots.at(static_cast<std::size_t>(menu_again) + 2)), trimmed_rows(at(rising_table)));
 }

@@ -32,16 +32,9 @@ void ShiftTheorem::run() {
 }
 
 void ShiftTheorem::shift_illustration() {
-  const int last = last_loop_value(Q - 1.0f);
   con.clear_screen();
-  for (int I = 0; I <= last; ++I) {
-    C(I, time_column) = 0.0f;
-    S(I, time_column) = 0.0f;
-    for (int column : {time_column, frequency_column}) {
-      C2(I, column) = 0.0f;
-      S2(I, column) = 0.0f;
-    }
-  }
+  clear_time_column();
+  clear_second_tables();
   FORM = "P";
   show_intro_text();
   con.print_text("");
@@ -56,10 +49,7 @@ void ShiftTheorem::shift_illustration() {
   // Each pass puts the impulse at the typed row of a cleared time column:
   // the shift is absolute, not added to the last one.
   do {
-    for (int I = 0; I <= last; ++I) {
-      C(I, time_column) = 0.0f;
-      S(I, time_column) = 0.0f;
-    }
+    clear_time_column();
     ask_shift();
     C(to_whole(SHIFT), time_column) = 32.0f;
     print_time_table();
@@ -83,14 +73,6 @@ void ShiftTheorem::ask_shift() {
 
 void ShiftTheorem::show_intro_text() { dft::show_intro_lines(con, intro_block_lines, 1); }
 
-void ShiftTheorem::print_time_table() {
-  print_time_header();
-  DST = time_column;
-  print_spectrum_table();
-  con.print_text("");
-  con.pause();
-}
-
 void ShiftTheorem::print_spectrum_table() {
   if (FORM == "P") to_magnitude_phase();
   print_table_rows();
@@ -106,9 +88,10 @@ void ShiftTheorem::plot_scales() {
   print_scale(23, "-180");
 }
 
+float ShiftTheorem::plotted_magnitude(int I) const { return C(I, frequency_column); }
+
 void ShiftTheorem::plot_point(int I) {
-  upper_y = 155.0f - SYF * C(I, frequency_column);
-  point_x = static_cast<float>(I) * 600.0f / Q;
+  DftCore::plot_point(I);
   lower_y = static_cast<float>(plot_layout.lower_base_line_y) - SYT * S(I, frequency_column);
 }
 

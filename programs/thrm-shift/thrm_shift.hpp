@@ -24,13 +24,13 @@ class ShiftTheorem final : public dft::DftCore {
   // Fixed scales: magnitude 32 at the top of the upper panel, phases from
   // +180 to -180 over the lower one.
   void plot_scales() override;
-  // The magnitude (already converted) above, the phase about the lower
-  // panel's middle line below.
+  // The magnitude the table printer has already converted.
+  float plotted_magnitude(int I) const override;
+  // The phase, in degrees about the lower panel's middle line, in place of
+  // a time value.
   void plot_point(int I) override;
 
   void show_intro_text();
-  // The time column's table under the time heading, and a pause.
-  void print_time_table();
   // A shift whose row the time column has, asked until one comes.
   void ask_shift();
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -12,8 +13,8 @@
 #include <vector>
 
 #include "binary_run.hpp"
-#include "intro_lines.hpp"
 #include "script_run.hpp"
+#include "theorem_screens.hpp"
 
 namespace thrm_shift {
 namespace {
@@ -23,13 +24,39 @@ using console::testing::run_script;
 using console::testing::trimmed_rows;
 
 constexpr int points = 32;
+
+// The explanatory text as it must read, trailing blanks included: two
+// blocks of ten lines.
+constexpr std::array<std::string_view, 20> stated_intro{
+    "                TEST 1",
+    " ",
+    "In this illustration we generate an impulse function (i.e. a single",
+    "data point at the beginning of the time domain with an amplitude",
+    "of 32.  This function is transformed providing a spectrum of",
+    "unit sinusoids all with a phase of 0 degrees.  In this illustration",
+    "we do not plot the time domain function but instead, we plot",
+    "both the magnitude and the phase of the frequency domain function.",
+    " ",
+    " ",
+    "                TEST 2",
+    " ",
+    "In the second part of this illustration the user is allowed",
+    "to select the time domain shift of the input function.  The ",
+    "transform is taken, displayed and plotted (again, both",
+    "magnitude and phase if the frequency domain function is plotted).",
+    " ",
+    " ",
+    " ",
+    " ",
+};
+constexpr std::size_t block_lines = 10;
+
 constexpr std::string_view polar_heading = "FREQ      F(MAG)       F(THETA)    FREQ       F(MAG)     F(THETA)";
 constexpr std::string_view time_heading = " T                              T";
 constexpr std::string_view shift_prompt = "AMOUNT OF SHIFT (0-31)?";
 constexpr std::string_view question = "CONTINUE ILLUSTRATION ? (Y/N)";
 constexpr std::string_view refusal = "SHIFT MUST BE 0 TO 32";
-const std::vector<std::string> menu_rows{"",           "", "         MAIN MENU", "", " 1 = SHIFTING THEOREM", "",
-                                         " 2 = EXIT", "", "",                  "          MAKE SELECTION"};
+constexpr std::string_view menu_entry = " 1 = SHIFTING THEOREM";
 
 // The keys of one pass after the impulse: the shift, then Enter at the time
 // table, the spectrum and the plot.
@@ -205,23 +232,19 @@ std::array<double, points> filled(double value) {
 TEST(ThrmShift, MenuOffersTheShiftingTheoremAndItsExit) {
   const auto run = run_script(thrm_shift::run, "a32");
   ASSERT_EQ(run.snapshots.size(), 4u);
-  for (std::size_t shown = 0; shown < 3; ++shown) {
-    const auto rows = trimmed_rows(run.snapshots[shown]);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-      EXPECT_EQ(rows[r], r < menu_rows.size() ? menu_rows[r] : "") << "row " << r + 1;
-  }
+  for (std::size_t shown = 0; shown < 3; ++shown) theorem_testing::expect_menu(run.snapshots[shown], menu_entry);
   EXPECT_EQ(run.result.status, 0);
+}
+
+// One block of the explanatory text, from its first stored line.
+void expect_intro_block(const Snapshot& screen, std::size_t first_line) {
+  theorem_testing::expect_intro(screen, std::span(stated_intro).subspan(first_line, block_lines), block_lines);
 }
 
 TEST(ThrmShift, ImpulseAtTimeZeroHasUnitMagnitudesAndZeroPhases) {
   const Snapshot& intro = shifts_0_1_8_snapshots().at(1);
-  ASSERT_TRUE(intro.plot);
+  expect_intro_block(intro, 0);
   EXPECT_EQ(intro.plot->foreground(), 15);
-  EXPECT_EQ(intro.plot->background(), 1);
-  for (int line = 0; line < intro_block_lines; ++line)
-    EXPECT_EQ(intro.row(line + 1).substr(0, intro_lines[static_cast<std::size_t>(line)].size()),
-              intro_lines[static_cast<std::size_t>(line)]);
-  EXPECT_EQ(trimmed_rows(intro)[10], "C/R TO CONTINUE?");
 
   const Snapshot& table = impulse(time_table);
   EXPECT_EQ(trimmed_rows(table)[0], "");
@@ -333,12 +356,8 @@ TEST(ThrmShift, EachRunShowsTheNextTextBlockAndTheThirdStartsAgain) {
   const std::size_t run_waits = 1 + 3 + pass_waits;  // intro, impulse screens, one pass
   for (const auto& [shown, first_line] : {std::pair{0, 0}, std::pair{1, 10}, std::pair{2, 0}}) {
     SCOPED_TRACE(shown);
-    const Snapshot& intro = run.snapshots.at(1 + static_cast<std::size_t>(shown) * (run_waits + 1));
-    ASSERT_TRUE(intro.plot);
-    for (int line = 0; line < intro_block_lines; ++line) {
-      const auto text = intro_lines[static_cast<std::size_t>(first_line + line)];
-      EXPECT_EQ(intro.row(line + 1).substr(0, text.size()), text);
-    }
+    expect_intro_block(run.snapshots.at(1 + static_cast<std::size_t>(shown) * (run_waits + 1)),
+                       static_cast<std::size_t>(first_line));
   }
   // Each run starts from an impulse at time 0 again.
   expect_time_table(run.snapshots.at(2 + 2 * (run_waits + 1)), 4, 0);

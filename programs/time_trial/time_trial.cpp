@@ -30,19 +30,15 @@ void TimeTrial::run() {
   dft::run_main_menu(con, " 1 = TIME TRIALS", [this] { trial_loop(); });
 }
 
-void TimeTrial::clear_column(int column, int last_row) {
-  for (int row = 0; row <= last_row; ++row) C(row, column) = S(row, column) = 0.0f;
-}
-
 void TimeTrial::trial_loop() {
   con.clear_screen();
   Q = START_Q;
-  clear_column(time_column, to_whole(Q) - 1);
+  clear_time_column();
   FORM = "P";
   dft::show_intro_lines(con, intro_lines_shown, 1);
   while (true) {
     set_Q(std::ldexp(1.0f, to_whole(ask_exponent())));
-    clear_column(time_column, to_whole(Q) - 1);
+    clear_time_column();
     prepare_size();
     // An impulse of height Q at time 0: every spectrum value comes out as 1.
     C(0, time_column) = Q;
@@ -65,10 +61,7 @@ float TimeTrial::ask_exponent() {
 
 void TimeTrial::timed_transform() {
   con.clear_screen();
-  SRC = time_column;
-  DST = frequency_column;
-  DIV = Q;
-  SGN = -1.0f;
+  set_forward_settings();
   print_table_header();
   clear_column(frequency_column, to_whole(Q));
   // Only the transform lies between the two readings.

@@ -36,7 +36,6 @@ class TimeTrial : public dft::DftCore {
   // tables hold.
   float ask_exponent();
   void timed_transform();
-  void clear_column(int column, int last_row);
 
   const int largest_exponent_;
 };
