@@ -9,7 +9,6 @@
 namespace thrm_similar {
 
 using console::After;
-using dft::frequency_column;
 using dft::time_column;
 
 namespace {
@@ -33,10 +32,8 @@ void ThrmSimilar::similarity_illustration() {
   con.clear_screen();
   show_intro_text();
   do {
-    for (int I = 0; I <= dft::last_loop_value(Q - 1.0f); ++I) {
-      C(I, time_column) = S(I, time_column) = 0.0f;
-      for (int column : {time_column, frequency_column}) C2(I, column) = S2(I, column) = 0.0f;
-    }
+    clear_time_column();
+    clear_second_tables();
     con.clear_screen();
     con.print_text("WIDTH =", After::stay);
     con.print_number(F9);
@@ -46,11 +43,7 @@ void ThrmSimilar::similarity_illustration() {
     con.print_number(F9);
     fill_pulse();
 
-    print_time_header();
-    DST = static_cast<float>(time_column);
-    print_spectrum_table();
-    con.print_text("");
-    con.pause();
+    print_time_table();
     forward_transform();
     plot_panels();
   } while (wants_more());

@@ -36,8 +36,7 @@ void ThrmStretch::run() {
 void ThrmStretch::stretch_illustration() {
   con.clear_screen();
   clear_time_column();
-  for (int I = 0; I <= dft::last_loop_value(Q - 1.0f); ++I)
-    for (int column : {time_column, frequency_column}) C2(I, column) = S2(I, column) = 0.0f;
+  clear_second_tables();
   FORM = "P";
   set_Q(16.0f);
   show_intro_text();
@@ -63,18 +62,6 @@ void ThrmStretch::analyse_z1(int spacing) {
 }
 
 void ThrmStretch::show_intro_text() { dft::show_intro_lines(con, intro_lines_shown, intro_page); }
-
-void ThrmStretch::print_time_table() {
-  print_time_header();
-  DST = static_cast<float>(time_column);
-  print_spectrum_table();
-  con.print_text("");
-  con.pause();
-}
-
-void ThrmStretch::clear_time_column() {
-  for (int I = 0; I <= dft::last_loop_value(Q - 1.0f); ++I) C(I, time_column) = S(I, time_column) = 0.0f;
-}
 
 void ThrmStretch::print_time_scale() {
   for (auto [row, sign] : {std::pair{12, "+"}, std::pair{23, "-"}}) {

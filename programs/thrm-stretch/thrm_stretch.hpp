@@ -29,10 +29,6 @@ class ThrmStretch final : public dft::DftCore {
   // Z1 = +8, -8, +8, -8 at rows 0, spacing, 2 spacing and 3 spacing; its
   // time table, transform, spectrum table and plot.
   void analyse_z1(int spacing);
-  // The time column under the time heading, and a pause.
-  void print_time_table();
-  // Rows 0 to Q-1 of the time column to 0.
-  void clear_time_column();
 };
 
 void run(console::Console& con);
