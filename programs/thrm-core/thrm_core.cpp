@@ -1,6 +1,6 @@
 #include "thrm_core.hpp"
 
-#include "intro_text.hpp"
+#include "intro_lines.hpp"
 #include "theorem_shell.hpp"
 
 namespace thrm_core {
@@ -13,7 +13,7 @@ void ThrmCore::run() {
 }
 
 void ThrmCore::show_intro_text() {
-  dft::show_intro_lines(con, shown_lines);
+  dft::show_intro_lines(con, intro_lines_shown);
   con.end_program();
 }
 

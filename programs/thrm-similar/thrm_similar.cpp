@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "similar_text.hpp"
+#include "intro_lines.hpp"
 #include "theorem_shell.hpp"
 #include "whole_number.hpp"
 
@@ -11,15 +11,8 @@ namespace thrm_similar {
 using console::After;
 using dft::time_column;
 
-namespace {
-
-constexpr int intro_lines_shown = 11;
-constexpr int intro_page = 1;
-
-}  // namespace
-
 ThrmSimilar::ThrmSimilar(console::Console& con) : DftCore(con) {
-  con.set_intro_text(intro_text);
+  con.set_intro_text(intro_lines);
   table_layout.blank_line_after_polar_heading = true;
 }
 
@@ -49,7 +42,7 @@ void ThrmSimilar::similarity_illustration() {
   } while (wants_more());
 }
 
-void ThrmSimilar::show_intro_text() { dft::show_intro_lines(con, intro_lines_shown, intro_page); }
+void ThrmSimilar::show_intro_text() { dft::show_intro_lines(con, intro_lines_shown, 1); }
 
 void ThrmSimilar::ask_width() {
   F9 = con.prompt_number("WIDTH ");

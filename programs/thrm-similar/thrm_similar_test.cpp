@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "binary_run.hpp"
+#include "intro_lines.hpp"
 #include "script_run.hpp"
-#include "similar_text.hpp"
 #include "spectrum_rows.hpp"
 #include "theorem_screens.hpp"
 
@@ -121,7 +121,7 @@ TEST(ThrmSimilar, MenuOffersTheSimilarityTheoremAndComesBackAfterIt) {
 TEST(ThrmSimilar, IntroShowsElevenLinesInWhiteOnBlue) {
   const auto run = one_pass("4");
   ASSERT_EQ(run.snapshots.size(), 9u);
-  theorem_testing::expect_intro(run.snapshots[intro], intro_text);
+  theorem_testing::expect_intro(run.snapshots[intro], intro_lines);
 }
 
 TEST(ThrmSimilar, PassScreenShowsThePreviousWidthThePromptTheTitleAndThePulse) {
@@ -324,7 +324,7 @@ TEST(ThrmSimilar, YesInEitherCaseRunsAnotherPassThatRemembersTheWidth) {
   // Back at the menu and in again: the intro, then the width the last pass used.
   EXPECT_EQ(trimmed_rows(run.snapshots[17])[4], " 1 = SIMILARITY THEOREM");
   ASSERT_TRUE(run.snapshots[18].plot);
-  EXPECT_EQ(run.snapshots[18].plot->row_text(1, 1).substr(0, 39), std::string(intro_text[0]));
+  EXPECT_EQ(run.snapshots[18].plot->row_text(1, 1).substr(0, 39), std::string(intro_lines[0]));
   EXPECT_EQ(trimmed_rows(run.snapshots[19])[0], "WIDTH = 1");
   // Enter at the question leads back to the menu too.
   EXPECT_EQ(trimmed_rows(run.snapshots[24])[2], "         MAIN MENU");

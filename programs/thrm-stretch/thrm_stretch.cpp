@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "stretch_text.hpp"
+#include "intro_lines.hpp"
 #include "theorem_shell.hpp"
 
 namespace thrm_stretch {
@@ -11,15 +11,8 @@ using console::After;
 using dft::frequency_column;
 using dft::time_column;
 
-namespace {
-
-constexpr int intro_lines_shown = 11;
-constexpr int intro_page = 1;
-
-}  // namespace
-
 ThrmStretch::ThrmStretch(console::Console& con) : DftCore(con) {
-  con.set_intro_text(intro_text);
+  con.set_intro_text(intro_lines);
   table_layout.blank_line_after_polar_heading = true;
   plot_layout.full_scale_frequency = 2.0f;
   plot_layout.full_scale_time = 64.0f;
@@ -61,7 +54,7 @@ void ThrmStretch::analyse_z1(int spacing) {
   plot_panels();
 }
 
-void ThrmStretch::show_intro_text() { dft::show_intro_lines(con, intro_lines_shown, intro_page); }
+void ThrmStretch::show_intro_text() { dft::show_intro_lines(con, intro_lines_shown, 1); }
 
 void ThrmStretch::print_time_scale() {
   for (auto [row, sign] : {std::pair{12, "+"}, std::pair{23, "-"}}) {

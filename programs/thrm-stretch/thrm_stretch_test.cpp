@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "binary_run.hpp"
+#include "intro_lines.hpp"
 #include "script_run.hpp"
 #include "spectrum_rows.hpp"
-#include "stretch_text.hpp"
 #include "theorem_screens.hpp"
 
 namespace thrm_stretch {
@@ -101,7 +101,7 @@ TEST(ThrmStretch, IntroShowsElevenLinesInWhiteOnBlueAndTheSameElevenOnASecondRun
   ASSERT_EQ(run.snapshots.size(), 18u);
   for (std::size_t at : {std::size_t{intro}, std::size_t{menu_again + intro}}) {
     SCOPED_TRACE(at);
-    theorem_testing::expect_intro(run.snapshots[at], intro_text);
+    theorem_testing::expect_intro(run.snapshots[at], intro_lines);
   }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The explanatory text of thrm-similar, line for line as it is shown; the
-// trailing blanks and double spaces belong to the text.
+// trailing blanks and double spaces belong to the text. Twelve lines are
+// stored, eleven shown.
 
 #include <array>
 #include <string_view>
 
 namespace thrm_similar {
 
-inline constexpr std::array<std::string_view, 12> intro_text{
+inline constexpr std::array<std::string_view, 12> intro_lines{
     "                SIMILARITY THEOREM TEST",
     " ",
     "This routine illustrates the Similarity Theorem by generating a",
@@ -21,5 +22,7 @@ inline constexpr std::array<std::string_view, 12> intro_text{
     " ",
     " ",
 };
+
+inline constexpr int intro_lines_shown = 11;
 
 }  // namespace thrm_similar

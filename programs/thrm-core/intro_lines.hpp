@@ -21,6 +21,6 @@ inline constexpr std::array<std::string_view, 12> intro_lines{
     " ",
 };
 
-inline constexpr int shown_lines = 11;
+inline constexpr int intro_lines_shown = 11;
 
 }  // namespace thrm_core

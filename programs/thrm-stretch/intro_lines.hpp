@@ -1,13 +1,14 @@
 #pragma once
 // The explanatory text of thrm-stretch, line for line as it is shown; the
-// trailing blanks and double spaces belong to the text.
+// trailing blanks and double spaces belong to the text. Twelve lines are
+// stored, eleven shown.
 
 #include <array>
 #include <string_view>
 
 namespace thrm_stretch {
 
-inline constexpr std::array<std::string_view, 12> intro_text{
+inline constexpr std::array<std::string_view, 12> intro_lines{
     "                STRETCHING THEOREM TEST",
     " ",
     "In this illustration we generate a very simple function which has ",
@@ -21,5 +22,7 @@ inline constexpr std::array<std::string_view, 12> intro_text{
     " ",
     " ",
 };
+
+inline constexpr int intro_lines_shown = 11;
 
 }  // namespace thrm_stretch
