@@ -15,9 +15,7 @@ using dft::frequency_column;
 using dft::time_column;
 
 TimeTrial::TimeTrial(console::Console& con, int largest_exponent)
-    : DftCore(con, 1 << largest_exponent),
-      START_Q(static_cast<float>(1 << largest_exponent)),
-      largest_exponent_(largest_exponent) {
+    : DftCore(con, 1 << largest_exponent), largest_exponent_(largest_exponent) {
   // The trials leave an empty line under the polar heading too.
   table_layout.blank_line_after_polar_heading = true;
   con.set_intro_text(intro_lines);
@@ -32,7 +30,8 @@ void TimeTrial::run() {
 
 void TimeTrial::trial_loop() {
   con.clear_screen();
-  Q = START_Q;
+  // The whole time column, as large as the tables were made, starts empty.
+  Q = std::ldexp(1.0f, largest_exponent_);
   clear_time_column();
   FORM = "P";
   dft::show_intro_lines(con, intro_lines_shown, 1);

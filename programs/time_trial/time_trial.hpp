@@ -28,8 +28,6 @@ class TimeTrial : public dft::DftCore {
   // readings; the destination holds zeros when it starts.
   virtual void timed_kernel() = 0;
 
-  const float START_Q;  // the size the tables are made for
-
  private:
   void trial_loop();
   // The size prompt, asked again until N is a whole number whose 2^N the
