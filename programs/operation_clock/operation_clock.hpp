@@ -13,7 +13,7 @@ namespace opclock {
 // 10,000 passes of 30 operations written out.
 inline constexpr float passes = 10000.0f;
 inline constexpr int operations_per_pass = 30;
-inline constexpr float operations_timed = 300000.0f;
+inline constexpr float operations_timed = passes * operations_per_pass;
 
 // What tells the two timers apart on the screen.
 struct ClockTexts {
