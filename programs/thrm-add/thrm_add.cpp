@@ -110,19 +110,18 @@ void AdditionTheorem::show_intro_text() { dft::show_intro_lines(con, intro_block
 void AdditionTheorem::print_spectrum_table() {
   const int column = to_whole(DST);
   const float half = Q / 2.0f;
+  // An index in free format, four spaces, its two values in "##.#####".
+  auto print_index = [&](float index, After after) {
+    con.print_number(index, After::stay);
+    con.print_text("    ", After::stay);
+    con.use_pattern("##.#####_    ");
+    con.print_number(C(to_whole(index), column), After::stay);
+    con.print_number(S(to_whole(index), column), after);
+  };
   for (int K = 0; K <= last_loop_value(half - 1.0f); ++K) {
-    const float right = half + static_cast<float>(K);
-    con.print_number(static_cast<float>(K), After::stay);
-    con.print_text("    ", After::stay);
-    con.use_pattern("##.#####_    ");
-    con.print_number(C(K, column), After::stay);
-    con.print_number(S(K, column), After::stay);
+    print_index(static_cast<float>(K), After::stay);
     con.end_statement();
-    con.print_number(right, After::stay);
-    con.print_text("    ", After::stay);
-    con.use_pattern("##.#####_    ");
-    con.print_number(C(to_whole(right), column), After::stay);
-    con.print_number(S(to_whole(right), column));
+    print_index(half + static_cast<float>(K), After::line_end);
   }
 }
 
