@@ -2,7 +2,9 @@
 // One harmonic-analysis run: build a test function of 16 samples from known
 // harmonic amplitudes, transform it by direct summation, and print the
 // computed cosine and sine sums beside the amplitudes, until the answer to
-// "MORE (Y/N)? " is not "Y".
+// the question under the table asks for no further pass.
+
+#include <string>
 
 #include "console.hpp"
 #include "sample_transform.hpp"
@@ -11,7 +13,10 @@ namespace harmtab {
 
 class HarmonicTable {
  public:
-  explicit HarmonicTable(console::Console& con) : con(con) {}
+  // The harmonic tables transform frequencies 0 to 16 and list 0 to 15;
+  // recontab transforms only the 16 it lists.
+  explicit HarmonicTable(console::Console& con, int last_frequency = 16)
+      : con(con), last_frequency_(last_frequency) {}
   virtual ~HarmonicTable() = default;
 
   void run();
@@ -19,6 +24,11 @@ class HarmonicTable {
  protected:
   // Fills Y(0..15) and the amplitudes YCOS and YSIN it was built from.
   virtual void build_test_function() = 0;
+  // The question under the table and whatever its answer leads to; true
+  // for another pass. The harmonic tables ask "MORE (Y/N)? ".
+  virtual bool another_pass();
+  // The key wait after a question, the key echoed behind it.
+  std::string answer_key();
 
   console::Console& con;
   float PI = 0.0f;
@@ -31,6 +41,8 @@ class HarmonicTable {
 
  private:
   void print_table();
+
+  const int last_frequency_;
 };
 
 }  // namespace harmtab

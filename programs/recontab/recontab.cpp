@@ -3,32 +3,13 @@
 #include <cmath>
 
 #include "odd_harmonics.hpp"
-#include "sample_transform.hpp"
 #include "tutorial_table.hpp"
 
 namespace recontab {
 
 using console::After;
 
-void Recontab::run() {
-  PI = 3.1415927f;
-  DX = PI / 8.0f;
-  while (pass()) {
-  }
-}
-
-bool Recontab::pass() {
-  con.clear_screen();
-  for (int K = 0; K <= 16; ++K) {
-    FCOS[K] = 0.0f;
-    FSIN[K] = 0.0f;
-  }
-  tutorial::print_spectrum_heading(con);
-  build_test_function();
-  // Frequency 16 is cleared above but not computed.
-  tutorial::transform_samples(Y, DX, 15, FCOS, FSIN);
-  print_spectrum_table();
-  con.print_text("");
+bool Recontab::another_pass() {
   con.print_text("RECONSTRUCT (Y/N)? ", After::stay);
   if (answer_key() != "Y") return false;
 
@@ -43,12 +24,6 @@ bool Recontab::pass() {
   con.print_text("");
   con.print_text("MORE (Y/N)?");
   return answer_key() == "Y";
-}
-
-std::string Recontab::answer_key() {
-  std::string answer = con.wait_key();
-  con.print_text(answer);
-  return answer;
 }
 
 void Recontab::build_test_function() {
@@ -73,10 +48,6 @@ void Recontab::reconstruct() {
       Z[I] = static_cast<float>(Z[I] + FCOS[K] * std::cos(A) + FSIN[K] * std::sin(A));
     }
   }
-}
-
-void Recontab::print_spectrum_table() {
-  for (int K = 0; K <= 15; ++K) tutorial::print_table_line(con, K, {FCOS[K], FSIN[K], YCOS[K], YSIN[K]});
 }
 
 void Recontab::print_reconstruction_table() {

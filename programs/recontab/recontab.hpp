@@ -3,39 +3,25 @@
 // amplitudes 1/K², their spectrum beside the amplitudes, and on request the
 // time function summed back from the spectrum beside the samples it came from.
 
-#include <string>
-
 #include "console.hpp"
+#include "harmonic_table.hpp"
 #include "program_main.hpp"
 #include "sample_transform.hpp"
 
 namespace recontab {
 
-class Recontab {
+class Recontab final : public harmtab::HarmonicTable {
  public:
-  explicit Recontab(console::Console& con) : con(con) {}
-
-  // Passes until an answer is not "Y".
-  void run();
+  // Frequency 16 is cleared with the others but not computed.
+  explicit Recontab(console::Console& con) : HarmonicTable(con, 15) {}
 
  private:
-  // One pass; true when it ends on "Y" at "MORE (Y/N)?".
-  bool pass();
-  void build_test_function();
-  void print_spectrum_table();
+  void build_test_function() override;
+  // "RECONSTRUCT (Y/N)?", on "Y" the reconstruction table, then "MORE (Y/N)?".
+  bool another_pass() override;
   void reconstruct();
   void print_reconstruction_table();
-  // The key wait after a question, the key echoed behind it.
-  std::string answer_key();
 
-  console::Console& con;
-  float PI = 0.0f;
-  float DX = 0.0f;  // PI / 8: one period spans the 16 samples
-  tutorial::Samples Y{};
-  tutorial::Samples FCOS{};
-  tutorial::Samples FSIN{};
-  tutorial::Samples YCOS{};
-  tutorial::Samples YSIN{};  // never assigned: the function has no sine part
   tutorial::Samples Z{};
 };
 
