@@ -14,7 +14,7 @@ using dft::frequency_column;
 using dft::last_loop_value;
 using dft::time_column;
 
-AdditionTheorem::AdditionTheorem(console::Console& con) : DftCore(con) {
+ThrmAdd::ThrmAdd(console::Console& con) : DftCore(con) {
   con.set_intro_text(intro_lines);
   table_layout.time_heading = " T      f(REAL)     f(IMAG)     T       f(REAL)     f(IMAG)";
   // Magnitudes up to one half over the upper panel, time values up to 1 over
@@ -25,12 +25,12 @@ AdditionTheorem::AdditionTheorem(console::Console& con) : DftCore(con) {
   plot_layout.lower_caption = {18, 15, "TIME DOMAIN"};
 }
 
-void AdditionTheorem::run() {
+void ThrmAdd::run() {
   con.clear_screen();
   dft::run_main_menu(con, " 1 = ADDITION THEOREM", [this] { addition_illustration(); });
 }
 
-void AdditionTheorem::addition_illustration() {
+void ThrmAdd::addition_illustration() {
   const int last = last_loop_value(Q - 1.0f);
 
   // Test 1: the two edges one after the other, and the sum of their spectra.
@@ -94,20 +94,20 @@ void AdditionTheorem::addition_illustration() {
   plot_panels();
 }
 
-void AdditionTheorem::generate_rising_edge() {
+void ThrmAdd::generate_rising_edge() {
   for (int I = 0; I <= last_loop_value(Q / 2.0f - 1.0f); ++I)
     C(I, time_column) = 1.0f - std::exp(-static_cast<float>(I) / 5.0f);
 }
 
-void AdditionTheorem::generate_falling_edge() {
+void ThrmAdd::generate_falling_edge() {
   A1 = 1.0f - std::exp(-Q / 10.0f);
   for (int I = to_whole(Q / 2.0f); I <= last_loop_value(Q - 1.0f); ++I)
     C(I, time_column) = std::exp(-(static_cast<float>(I) - Q / 2.0f) / 5.0f) * A1;
 }
 
-void AdditionTheorem::show_intro_text() { dft::show_intro_lines(con, intro_block_lines, 1); }
+void ThrmAdd::show_intro_text() { dft::show_intro_lines(con, intro_block_lines, 1); }
 
-void AdditionTheorem::print_spectrum_table() {
+void ThrmAdd::print_spectrum_table() {
   const int column = to_whole(DST);
   const float half = Q / 2.0f;
   // An index in free format, four spaces, its two values in "##.#####".
@@ -125,6 +125,6 @@ void AdditionTheorem::print_spectrum_table() {
   }
 }
 
-void run(console::Console& con) { AdditionTheorem(con).run(); }
+void run(console::Console& con) { ThrmAdd(con).run(); }
 
 }  // namespace thrm_add

@@ -8,9 +8,9 @@
 
 namespace thrm_add {
 
-class AdditionTheorem final : public dft::DftCore {
+class ThrmAdd final : public dft::DftCore {
  public:
-  explicit AdditionTheorem(console::Console& con);
+  explicit ThrmAdd(console::Console& con);
 
   // The main menu until its exit entry.
   [[noreturn]] void run();

@@ -298,7 +298,7 @@ struct Column {
 };
 
 TEST(ThrmAdd, SecondTestKeepsTheReconstructionResiduesAndMatchesTheSummedSpectrum) {
-  const AdditionTheorem* watched = nullptr;
+  const ThrmAdd* watched = nullptr;
   Column summed, reconstructed, test_2_time, test_2_spectrum;
   auto keep = [&](Column& column, int table_column) {
     for (int i = 0; i < points; ++i) {
@@ -314,7 +314,7 @@ TEST(ThrmAdd, SecondTestKeepsTheReconstructionResiduesAndMatchesTheSummedSpectru
     if (wait == sum_spectrum - 1) keep(test_2_spectrum, 2);
   });
   const auto result = console::run_on_device(device, [&](console::Console& con) {
-    AdditionTheorem program(con);
+    ThrmAdd program(con);
     watched = &program;
     program.addition_illustration();
   });

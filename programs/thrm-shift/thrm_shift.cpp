@@ -14,7 +14,7 @@ using dft::frequency_column;
 using dft::last_loop_value;
 using dft::time_column;
 
-ShiftTheorem::ShiftTheorem(console::Console& con) : DftCore(con) {
+ThrmShift::ThrmShift(console::Console& con) : DftCore(con) {
   con.set_intro_text(intro_lines);
   table_layout.blank_line_after_polar_heading = true;
   // The scales are fixed numbers set by plot_scales, not FMAX and TMAX.
@@ -26,12 +26,12 @@ ShiftTheorem::ShiftTheorem(console::Console& con) : DftCore(con) {
   plot_layout.lower_caption = {18, 15, "FREQUENCY DOMAIN (THETA)"};
 }
 
-void ShiftTheorem::run() {
+void ThrmShift::run() {
   con.clear_screen();
   dft::run_main_menu(con, " 1 = SHIFTING THEOREM", [this] { shift_illustration(); });
 }
 
-void ShiftTheorem::shift_illustration() {
+void ThrmShift::shift_illustration() {
   con.clear_screen();
   clear_time_column();
   clear_second_tables();
@@ -62,7 +62,7 @@ void ShiftTheorem::shift_illustration() {
 // The time column has rows 0 to Q. Row Q lies outside the transformed rows
 // and gives the all-zero spectrum, which is worth seeing; any other row
 // does not exist.
-void ShiftTheorem::ask_shift() {
+void ThrmShift::ask_shift() {
   while (true) {
     SHIFT = con.prompt_number("AMOUNT OF SHIFT (0-31)");
     const float row = std::nearbyint(SHIFT);
@@ -71,14 +71,14 @@ void ShiftTheorem::ask_shift() {
   }
 }
 
-void ShiftTheorem::show_intro_text() { dft::show_intro_lines(con, intro_block_lines, 1); }
+void ThrmShift::show_intro_text() { dft::show_intro_lines(con, intro_block_lines, 1); }
 
-void ShiftTheorem::print_spectrum_table() {
+void ThrmShift::print_spectrum_table() {
   if (FORM == "P") to_magnitude_phase();
   print_table_rows();
 }
 
-void ShiftTheorem::plot_scales() {
+void ThrmShift::plot_scales() {
   SYF = 4.6875f;      // 150 pixels for magnitude 32
   SYT = 0.41666666f;  // 75 pixels for 180 degrees
   draw_ticks();
@@ -88,13 +88,13 @@ void ShiftTheorem::plot_scales() {
   print_scale(23, "-180");
 }
 
-float ShiftTheorem::plotted_magnitude(int I) const { return C(I, frequency_column); }
+float ThrmShift::plotted_magnitude(int I) const { return C(I, frequency_column); }
 
-void ShiftTheorem::plot_point(int I) {
+void ThrmShift::plot_point(int I) {
   DftCore::plot_point(I);
   lower_y = static_cast<float>(plot_layout.lower_base_line_y) - SYT * S(I, frequency_column);
 }
 
-void run(console::Console& con) { ShiftTheorem(con).run(); }
+void run(console::Console& con) { ThrmShift(con).run(); }
 
 }  // namespace thrm_shift

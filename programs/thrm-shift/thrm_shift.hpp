@@ -8,9 +8,9 @@
 
 namespace thrm_shift {
 
-class ShiftTheorem final : public dft::DftCore {
+class ThrmShift final : public dft::DftCore {
  public:
-  explicit ShiftTheorem(console::Console& con);
+  explicit ThrmShift(console::Console& con);
 
   // The main menu until its exit entry.
   [[noreturn]] void run();
