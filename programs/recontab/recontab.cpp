@@ -26,10 +26,7 @@ bool Recontab::another_pass() {
   return answer_key() == "Y";
 }
 
-void Recontab::build_test_function() {
-  for (int I = 0; I <= 15; ++I) Y[I] = tutorial::odd_harmonics_wave(static_cast<float>(I) * DX);
-  for (int K = 1; K <= 7; K += 2) YCOS[K] = tutorial::odd_harmonic_amplitude(K);
-}
+void Recontab::build_test_function() { tutorial::build_odd_harmonics(DX, Y, YCOS); }
 
 // The cosine and sine waves of all 16 frequencies summed at every sample.
 // No division: each harmonic stands at K and again at 16 - K with half its

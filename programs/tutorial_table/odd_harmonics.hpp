@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "sample_transform.hpp"
+
 namespace tutorial {
 
 // The wave at the angle X, its four terms added from left to right.
@@ -13,5 +15,12 @@ inline float odd_harmonics_wave(float X) {
 
 // The amplitude of harmonic K, with K² taken as a power.
 inline float odd_harmonic_amplitude(int K) { return 1.0f / std::pow(static_cast<float>(K), 2.0f); }
+
+// The test function of harmtab1 and recontab: the wave at the 16 angles I DX
+// in Y, the amplitudes of harmonics 1, 3, 5 and 7 in YCOS.
+inline void build_odd_harmonics(float DX, Samples& Y, Samples& YCOS) {
+  for (int K = 1; K <= 7; K += 2) YCOS[K] = odd_harmonic_amplitude(K);
+  for (int I = 0; I <= 15; ++I) Y[I] = odd_harmonics_wave(static_cast<float>(I) * DX);
+}
 
 }  // namespace tutorial
