@@ -41,8 +41,7 @@ void Radixinv::analysis() {
 
 void Radixinv::inverse_transform() {
   direction = fft::inverse_direction;
-  fft::print_run_header(con, radix::time_points_header);
-  fft::transform_run_tail(con, listing_format(), [this] { return transform(); });
+  fft::transform_run(con, radix::time_points_header, listing_format(), [this] { return transform(); });
 }
 
 // The timed part includes putting the result into natural order.

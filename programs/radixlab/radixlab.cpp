@@ -140,8 +140,7 @@ void Radixlab::forward_transform() {
 
 void Radixlab::inverse_transform() {
   direction = fft::inverse_direction;
-  fft::print_run_header(con, inverse_header);
-  fft::transform_run_tail(con, listing_format(), [this] { return transform(); });
+  fft::transform_run(con, inverse_header, listing_format(), [this] { return transform(); });
 }
 
 // Point by point, (a + i·b)(c + i·d) into function 1; function 2 stays.

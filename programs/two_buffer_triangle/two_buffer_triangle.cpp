@@ -49,9 +49,8 @@ void TwoBufferTriangle::analysis() {
 
 void TwoBufferTriangle::inverse_transform() {
   direction = fft::inverse_direction;
-  fft::print_run_header(con, time_points_header);
   // Whatever the last run left in row BSRC: after an analysis the spectrum.
-  fft::transform_run_tail(con, listing_format(), [this] { return transform(); });
+  fft::transform_run(con, time_points_header, listing_format(), [this] { return transform(); });
 }
 
 fft::TransformResult TwoBufferTriangle::transform() {
