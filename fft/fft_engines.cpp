@@ -37,13 +37,9 @@ void fft_two_buffer(const Twiddles& tables, Direction direction, FftRows& FC, Ff
         dst_im[2 * J + G + I] = out.im;
       }
     }
-    if (buffers.BDST == 0) {
-      buffers.BDST = 1;
-      buffers.BSRC = 0;
-    } else {
-      buffers.BDST = 0;
-      buffers.BSRC = 1;
-    }
+    // This stage's output is the next one's input.
+    buffers.BSRC = buffers.BDST;
+    buffers.BDST = 1 - buffers.BDST;
   }
 }
 
