@@ -161,7 +161,7 @@ void Radixlab::product() {
     FS1[I] = a * d + c * b;
     FC1[I] = t;
   }
-  fft::print_fft_table(con, listing_format(), FC.row(1), FS.row(1));
+  fft::print_fft_table(con, listing_format(), FC1, FS1);
   con.pause("C/R TO CONTINUE");
 }
 
