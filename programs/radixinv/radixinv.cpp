@@ -20,7 +20,7 @@ void Radixinv::run() {
 
 void Radixinv::start_up() {
   con.clear_screen();
-  N = radix::read_size(con);
+  const int N = radix::read_size(con);
   Q = 1 << N;
   FC = fft::FftRows(1, Q);
   FS = fft::FftRows(1, Q);

@@ -42,7 +42,7 @@ void Radixlab::start_up() {
   con.clear_screen();
   // From here on every clearing paints the whole screen blue.
   con.set_colours(white, blue);
-  N = radix::read_size(con);
+  const int N = radix::read_size(con);
   Q = 1 << N;
   FC = fft::FftRows(3, Q);
   FS = fft::FftRows(3, Q);

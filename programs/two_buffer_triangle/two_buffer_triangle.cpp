@@ -25,7 +25,7 @@ void TwoBufferTriangle::run() {
 
 void TwoBufferTriangle::start_up() {
   con.clear_screen();
-  N = read_size(con);
+  const int N = read_size(con);
   Q = 1 << N;
   FC = fft::FftRows(3, Q);
   FS = fft::FftRows(3, Q);
