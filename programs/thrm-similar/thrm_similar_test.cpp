@@ -7,16 +7,32 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "binary_run.hpp"
-#include "intro_lines.hpp"
 #include "script_run.hpp"
 #include "spectrum_rows.hpp"
 #include "theorem_screens.hpp"
 
 namespace thrm_similar {
 namespace {
+
+// The eleven lines of the explanatory text as they must read, trailing
+// blanks included, written out here rather than taken from the program.
+constexpr std::array<std::string_view, 11> stated_intro{
+    "                SIMILARITY THEOREM TEST",
+    " ",
+    "This routine illustrates the Similarity Theorem by generating a",
+    "single cycle of SIN^2 wave.  The number of data points over which  ",
+    "this function is spread is specified by the variable F9, which the",
+    "user is asked to specify at the beginning of the illustration.  By ",
+    "specifying various widths of the function and observing the ",
+    "resulting changes in the spectrum the similarity phenomenon is",
+    "completely demonstrated.",
+    " ",
+    " ",
+};
 
 using console::Snapshot;
 using console::testing::run_script;
@@ -121,7 +137,7 @@ TEST(ThrmSimilar, MenuOffersTheSimilarityTheoremAndComesBackAfterIt) {
 TEST(ThrmSimilar, IntroShowsElevenLinesInWhiteOnBlue) {
   const auto run = one_pass("4");
   ASSERT_EQ(run.snapshots.size(), 9u);
-  theorem_testing::expect_intro(run.snapshots[intro], intro_lines);
+  theorem_testing::expect_intro(run.snapshots[intro], stated_intro);
 }
 
 TEST(ThrmSimilar, PassScreenShowsThePreviousWidthThePromptTheTitleAndThePulse) {
@@ -324,7 +340,7 @@ TEST(ThrmSimilar, YesInEitherCaseRunsAnotherPassThatRemembersTheWidth) {
   // Back at the menu and in again: the intro, then the width the last pass used.
   EXPECT_EQ(trimmed_rows(run.snapshots[17])[4], " 1 = SIMILARITY THEOREM");
   ASSERT_TRUE(run.snapshots[18].plot);
-  EXPECT_EQ(run.snapshots[18].plot->row_text(1, 1).substr(0, 39), std::string(intro_lines[0]));
+  EXPECT_EQ(run.snapshots[18].plot->row_text(1, 1).substr(0, 39), std::string(stated_intro[0]));
   EXPECT_EQ(trimmed_rows(run.snapshots[19])[0], "WIDTH = 1");
   // Enter at the question leads back to the menu too.
   EXPECT_EQ(trimmed_rows(run.snapshots[24])[2], "         MAIN MENU");

@@ -5,16 +5,32 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "binary_run.hpp"
-#include "intro_lines.hpp"
 #include "script_run.hpp"
 #include "spectrum_rows.hpp"
 #include "theorem_screens.hpp"
 
 namespace thrm_stretch {
 namespace {
+
+// The eleven lines of the explanatory text as they must read, trailing
+// blanks included, written out here rather than taken from the program.
+constexpr std::array<std::string_view, 11> stated_intro{
+    "                STRETCHING THEOREM TEST",
+    " ",
+    "In this illustration we generate a very simple function which has ",
+    "two primary characteristics: it is easy to generate and it has a   ",
+    "a distinctive spectrum  - it is easy to manipulate and easy to",
+    "recognize.  First we generate the function and analyze it (16 data ",
+    "points and 16 frequency components).  Then we intersperse zeros and",
+    "analyze the function a second time (now we have 32 data points",
+    "and 32 frequency components).  The results well illustrate the",
+    "stretching Theorem.",
+    " ",
+};
 
 using console::Snapshot;
 using console::testing::run_script;
@@ -101,7 +117,7 @@ TEST(ThrmStretch, IntroShowsElevenLinesInWhiteOnBlueAndTheSameElevenOnASecondRun
   ASSERT_EQ(run.snapshots.size(), 18u);
   for (std::size_t at : {std::size_t{intro}, std::size_t{menu_again + intro}}) {
     SCOPED_TRACE(at);
-    theorem_testing::expect_intro(run.snapshots[at], intro_lines);
+    theorem_testing::expect_intro(run.snapshots[at], stated_intro);
   }
 }
 
