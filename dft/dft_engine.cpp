@@ -33,7 +33,7 @@ void DftCore::set_Q(float new_Q) {
 
 namespace {
 
-// Rows 0 to last_row of one column of a cosine table and its sine table.
+// Sets rows 0 to last_row of one column of a cosine table and its sine table to 0.
 void clear_rows(Table& cosines, Table& sines, int column, int last_row) {
   for (int I = 0; I <= last_row; ++I) {
     cosines(I, column) = 0.0f;
