@@ -1,7 +1,7 @@
 #pragma once
-// The combining step of both FFT engines: (low + w × high) / FDIV with the
-// twiddle w = WC(t) + i·FSIGN·WS(t), every term in single precision and the
-// terms added in the order written below.
+// The combining step of the FFT engines and of the written-out transforms:
+// (low + w × high) / FDIV with the twiddle w = WC(t) + i·FSIGN·WS(t), every
+// term in single precision and the terms added in the order written below.
 
 namespace fft {
 

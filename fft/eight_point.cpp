@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "butterfly.hpp"
+
 namespace fft {
 namespace {
 
@@ -38,15 +40,16 @@ void eight_point_half_sums(float K1, std::span<const float> y, HalfSums& sums, s
   direct_half_sum(K1, y, 1, sums.Oc, sums.Os);
   // The sums are already divided by Q, not Q/2: the combination adds them
   // without a further halving.
+  constexpr Direction unhalved{1.0f, 1.0f};
   FC[0] = sums.Ec[0] + sums.Oc[0];
   FS[0] = 0.0f;
   for (int k = 1; k <= 7; ++k) {
     const int h = k <= 3 ? k : k - 4;
     const float angle = static_cast<float>(k) * K1;
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    FC[k] = c * sums.Oc[h] - s * sums.Os[h] + sums.Ec[h];
-    FS[k] = s * sums.Oc[h] + sums.Es[h] + c * sums.Os[h];
+    const Point out = butterfly({sums.Ec[h], sums.Es[h]}, {sums.Oc[h], sums.Os[h]}, std::cos(angle),
+                                std::sin(angle), unhalved);
+    FC[k] = out.re;
+    FS[k] = out.im;
   }
 }
 
@@ -77,10 +80,10 @@ void eight_point_unrolled(float K1, std::span<const float> y, EightPointStages& 
   // is the negative of the one four places lower.
   const auto combine = [&](int K, int k) {
     const float angle = K1 * static_cast<float>(K);
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    FC[K] = (st.Ec[k] + (st.Oc[k] * c - st.Os[k] * s)) / 2.0f;
-    FS[K] = ((st.Es[k] + st.Oc[k] * s) + st.Os[k] * c) / 2.0f;
+    const Point out =
+        butterfly({st.Ec[k], st.Es[k]}, {st.Oc[k], st.Os[k]}, std::cos(angle), std::sin(angle), forward_direction);
+    FC[K] = out.re;
+    FS[K] = out.im;
   };
   for (int K = 0; K <= Q / 2 - 1; ++K) combine(K, K);
   for (int K = Q / 2; K <= Q - 1; ++K) combine(K, K - Q / 2);

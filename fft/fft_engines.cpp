@@ -12,8 +12,9 @@ void fft_two_buffer(const Twiddles& tables, Direction direction, FftRows& FC, Ff
   for (int M = 0; M <= N - 1; ++M) {
     const int G = 1 << M;            // group length
     const int R = 1 << (N - M - 1);  // twiddle stride; G × R = Q/2
-    // Before any forward run both rows are 0 and the stage works in place on
-    // the all-zero row, which leaves it zero; so no restrict on these.
+    // Until the first analysis BSRC and BDST both name row 0, and the first
+    // stage then works in place on that all-zero row, which leaves it zero;
+    // so no restrict on these.
     const float* src_re = FC.row(buffers.BSRC).data();
     const float* src_im = FS.row(buffers.BSRC).data();
     float* dst_re = FC.row(buffers.BDST).data();
@@ -28,6 +29,7 @@ void fft_two_buffer(const Twiddles& tables, Direction direction, FftRows& FC, Ff
         dst_im[2 * J + I] = out.im;
       }
       // The same pairs with the twiddles Q/2 further on: the negated ones.
+      // Two loops rather than one over both halves, which ran a tenth slower.
       for (int I = 0; I <= G - 1; ++I) {
         const int t = (I + G) * R;
         const Point low{src_re[I + J], src_im[I + J]};
@@ -37,13 +39,9 @@ void fft_two_buffer(const Twiddles& tables, Direction direction, FftRows& FC, Ff
         dst_im[2 * J + G + I] = out.im;
       }
     }
-    if (buffers.BDST == 0) {
-      buffers.BDST = 1;
-      buffers.BSRC = 0;
-    } else {
-      buffers.BDST = 0;
-      buffers.BSRC = 1;
-    }
+    // This stage's output is the next one's input.
+    buffers.BSRC = buffers.BDST;
+    buffers.BDST = 1 - buffers.BDST;
   }
 }
 

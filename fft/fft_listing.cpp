@@ -38,10 +38,6 @@ void print_run_header(console::Console& con, const RunHeader& header) {
 void transform_run(console::Console& con, const RunHeader& header, const ListingFormat& format,
                    const Transform& transform) {
   print_run_header(con, header);
-  transform_run_tail(con, format, transform);
-}
-
-void transform_run_tail(console::Console& con, const ListingFormat& format, const Transform& transform) {
   const float T0 = con.clock_seconds();
   const TransformResult result = transform();
   const float elapsed = con.clock_seconds() - T0;

@@ -37,12 +37,9 @@ struct RunHeader {
 // Clears the screen and prints the header line and two blank lines.
 void print_run_header(console::Console& con, const RunHeader& header);
 
-// The forward entry: print_run_header, then the timed tail.
+// print_run_header, then the transform between two clock readings, its
+// listing, the time and the pause. Only the transform is timed.
 void transform_run(console::Console& con, const RunHeader& header, const ListingFormat& format,
                    const Transform& transform);
-
-// The tail alone, entered by the inverse runs after their own header: only
-// the transform lies between the two clock readings.
-void transform_run_tail(console::Console& con, const ListingFormat& format, const Transform& transform);
 
 }  // namespace fft

@@ -54,19 +54,14 @@ TEST(FftListing, TimedRunAtFourPointsToTheCharacter) {
   for (std::size_t row = 10; row < rows.size(); ++row) EXPECT_EQ(rows[row], "") << "row " << row + 1;
 }
 
-TEST(FftListing, TailStartsWhereTheCallerLeftTheCursorAndTimesNothingElse) {
+TEST(FftListing, InverseRunAtTwoPointsToSixDecimalsWithinOneClockTick) {
   console::ScriptDevice device("\n");
   device.set_clock({50.0, 50.0});
   const auto run = run_script(
       [&](console::Console& con) {
-        con.clear_screen();
-        con.print_text("TIME    AMPLITUDE   NOT USED     ", console::After::stay);
-        con.print_text("TIME   AMPLITUDE     NOT USED");
-        con.print_text("");
-        con.print_text("");
-        transform_run_tail(con, {2, "####", "+##.######"}, [&] {
-          return TransformResult{spectrum_real, spectrum_imaginary};
-        });
+        transform_run(con, {"TIME    AMPLITUDE   NOT USED     ", "TIME   AMPLITUDE     NOT USED"},
+                      {2, "####", "+##.######"},
+                      [&] { return TransformResult{spectrum_real, spectrum_imaginary}; });
       },
       device);
   const std::vector<std::string> rows = console::testing::trimmed_rows(run.snapshots[0]);

@@ -1,5 +1,7 @@
 #include "sixteen_point.hpp"
 
+#include "butterfly.hpp"
+
 namespace fft {
 
 void sixteen_point_unrolled(std::span<const float> WC, std::span<const float> WS, std::span<const float> y,
@@ -25,25 +27,21 @@ void sixteen_point_unrolled(std::span<const float> WC, std::span<const float> WS
   // twiddles of 8 points: every second entry of the 16-point tables.
   const auto eight_point = [&](int K, int k) {
     const int t = 2 * K;
-    const auto& G0r = st.G_real[0];
-    const auto& G0i = st.G_imag[0];
-    const auto& G1r = st.G_real[1];
-    const auto& G1i = st.G_imag[1];
-    const auto& G2r = st.G_real[2];
-    const auto& G2i = st.G_imag[2];
-    const auto& G3r = st.G_real[3];
-    const auto& G3i = st.G_imag[3];
-    st.Ec[K] = (G0r[k] + (G2r[k] * WC[t] - G2i[k] * WS[t])) / 2.0f;
-    st.Oc[K] = (G1r[k] + (G3r[k] * WC[t] - G3i[k] * WS[t])) / 2.0f;
-    st.Es[K] = ((G0i[k] + G2r[k] * WS[t]) + G2i[k] * WC[t]) / 2.0f;
-    st.Os[K] = ((G1i[k] + G3r[k] * WS[t]) + G3i[k] * WC[t]) / 2.0f;
+    const auto entry = [&](int g) { return Point{st.G_real[g][k], st.G_imag[g][k]}; };
+    const Point even = butterfly(entry(0), entry(2), WC[t], WS[t], forward_direction);
+    const Point odd = butterfly(entry(1), entry(3), WC[t], WS[t], forward_direction);
+    st.Ec[K] = even.re;
+    st.Es[K] = even.im;
+    st.Oc[K] = odd.re;
+    st.Os[K] = odd.im;
   };
   for (int K = 0; K <= 3; ++K) eight_point(K, K);
   for (int K = 4; K <= 7; ++K) eight_point(K, K - 4);
 
   const auto combine = [&](int K, int k) {
-    FC[K] = (st.Ec[k] + (st.Oc[k] * WC[K] - st.Os[k] * WS[K])) / 2.0f;
-    FS[K] = ((st.Es[k] + st.Oc[k] * WS[K]) + st.Os[k] * WC[K]) / 2.0f;
+    const Point out = butterfly({st.Ec[k], st.Es[k]}, {st.Oc[k], st.Os[k]}, WC[K], WS[K], forward_direction);
+    FC[K] = out.re;
+    FS[K] = out.im;
   };
   for (int K = 0; K <= Q / 2 - 1; ++K) combine(K, K);
   for (int K = Q / 2; K <= Q - 1; ++K) combine(K, K - Q / 2);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -39,30 +37,6 @@ void compute_run(float K1, const TriangleTarget& target, int JMAX, const Run& ru
     std::fill_n(target.imaginary.begin() + run.first, run.count, 0.0f);
 }
 
-// Workers take runs in order; the calling thread waits for each run to be
-// finished and then shows the progress of its points.
-class RunBoard {
- public:
-  explicit RunBoard(std::size_t runs) : finished_(runs, 0) {}
-
-  void mark_finished(std::size_t run) {
-    {
-      std::lock_guard lock(mutex_);
-      finished_[run] = 1;
-    }
-    changed_.notify_all();
-  }
-  void wait_finished(std::size_t run) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return finished_[run] != 0; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<char> finished_;
-};
-
 }  // namespace
 
 int triangle_jmax(int Q, bool capped_at_1024) {
@@ -83,13 +57,15 @@ void fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDis
     return;
   }
 
+  // Workers take runs in order; the calling thread waits for each run to be
+  // finished and then shows the progress of its points.
   const std::vector<Run> runs = cut_into_runs(points, harmonics);
-  RunBoard board(runs.size());
+  std::vector<std::atomic<bool>> finished(runs.size());
   std::atomic<std::size_t> next_run{0};
   const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(runs.size()));
   {
     // Declared last: if the display ends the program, the workers are told
-    // to stop and are joined before the board goes away.
+    // to stop and are joined before the flags go away.
     std::vector<std::jthread> threads;
     for (unsigned w = 0; w < workers; ++w)
       threads.emplace_back([&](std::stop_token stop) {
@@ -97,11 +73,12 @@ void fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDis
           const std::size_t run = next_run.fetch_add(1);
           if (run >= runs.size()) return;
           compute_run(K1, target, JMAX, runs[run]);
-          board.mark_finished(run);
+          finished[run].store(true, std::memory_order_release);
+          finished[run].notify_one();
         }
       });
     for (std::size_t run = 0; run < runs.size(); ++run) {
-      board.wait_finished(run);
+      finished[run].wait(false, std::memory_order_acquire);
       for (int I = runs[run].first; I < runs[run].first + runs[run].count; ++I) progress.show_progress(I);
     }
   }

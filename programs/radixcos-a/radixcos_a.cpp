@@ -1,7 +1,5 @@
 #include "radixcos_a.hpp"
 
-#include <string_view>
-
 #include "main_menu.hpp"
 #include "progress.hpp"
 #include "triangle.hpp"
@@ -11,7 +9,6 @@ namespace radixcos_a {
 using console::After;
 
 void RadixcosA::run() {
-  K1 = (2.0f * PI) / static_cast<float>(Q);
   while (true) {
     switch (radix::main_menu(con, {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT"})) {
       case 1: analyze(); break;

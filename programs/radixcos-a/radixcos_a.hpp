@@ -8,6 +8,7 @@
 #include "console.hpp"
 #include "eight_point.hpp"
 #include "program_main.hpp"
+#include "twiddles.hpp"
 
 namespace radixcos_a {
 
@@ -24,8 +25,7 @@ class RadixcosA {
 
   console::Console& con;
   static constexpr int Q = 8;
-  float PI = 3.1415927f;
-  float K1 = 0.0f;
+  static constexpr float K1 = (2.0f * fft::PI) / static_cast<float>(Q);
   std::array<float, Q + 1> Y{};  // the input, points 0 to Q
   std::array<float, 11> FC{};
   std::array<float, 11> FS{};

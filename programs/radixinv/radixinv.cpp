@@ -20,7 +20,7 @@ void Radixinv::run() {
 
 void Radixinv::start_up() {
   con.clear_screen();
-  N = radix::read_size(con);
+  const int N = radix::read_size(con);
   Q = 1 << N;
   FC = fft::FftRows(1, Q);
   FS = fft::FftRows(1, Q);
@@ -41,8 +41,7 @@ void Radixinv::analysis() {
 
 void Radixinv::inverse_transform() {
   direction = fft::inverse_direction;
-  fft::print_run_header(con, radix::time_points_header);
-  fft::transform_run_tail(con, listing_format(), [this] { return transform(); });
+  fft::transform_run(con, radix::time_points_header, listing_format(), [this] { return transform(); });
 }
 
 // The timed part includes putting the result into natural order.

@@ -26,7 +26,6 @@ class Radixinv {
   fft::ListingFormat listing_format() const { return {Q, "####", "+##.######"}; }
 
   console::Console& con;
-  int N = 0;
   int Q = 0;
   fft::Twiddles tables;
   fft::FftRows FC;  // one row of Q + 1 points

@@ -42,7 +42,7 @@ void Radixlab::start_up() {
   con.clear_screen();
   // From here on every clearing paints the whole screen blue.
   con.set_colours(white, blue);
-  N = radix::read_size(con);
+  const int N = radix::read_size(con);
   Q = 1 << N;
   FC = fft::FftRows(3, Q);
   FS = fft::FftRows(3, Q);
@@ -140,8 +140,7 @@ void Radixlab::forward_transform() {
 
 void Radixlab::inverse_transform() {
   direction = fft::inverse_direction;
-  fft::print_run_header(con, inverse_header);
-  fft::transform_run_tail(con, listing_format(), [this] { return transform(); });
+  fft::transform_run(con, inverse_header, listing_format(), [this] { return transform(); });
 }
 
 // Point by point, (a + i·b)(c + i·d) into function 1; function 2 stays.
@@ -162,7 +161,7 @@ void Radixlab::product() {
     FS1[I] = a * d + c * b;
     FC1[I] = t;
   }
-  fft::print_fft_table(con, listing_format(), FC.row(1), FS.row(1));
+  fft::print_fft_table(con, listing_format(), FC1, FS1);
   con.pause("C/R TO CONTINUE");
 }
 

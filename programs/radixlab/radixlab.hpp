@@ -34,7 +34,6 @@ class Radixlab {
   fft::ListingFormat listing_format() const { return {Q, "####", "+##.######"}; }
 
   console::Console& con;
-  int N = 0;
   int Q = 0;
   fft::Twiddles tables;
   // Row 1 is function 1 and row 2 function 2; row 0 is never filled.

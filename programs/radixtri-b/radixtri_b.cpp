@@ -1,7 +1,5 @@
 #include "radixtri_b.hpp"
 
-#include <string_view>
-
 #include "fft_listing.hpp"
 #include "main_menu.hpp"
 #include "progress.hpp"

@@ -25,7 +25,7 @@ void TwoBufferTriangle::run() {
 
 void TwoBufferTriangle::start_up() {
   con.clear_screen();
-  N = read_size(con);
+  const int N = read_size(con);
   Q = 1 << N;
   FC = fft::FftRows(3, Q);
   FS = fft::FftRows(3, Q);
@@ -49,9 +49,8 @@ void TwoBufferTriangle::analysis() {
 
 void TwoBufferTriangle::inverse_transform() {
   direction = fft::inverse_direction;
-  fft::print_run_header(con, time_points_header);
   // Whatever the last run left in row BSRC: after an analysis the spectrum.
-  fft::transform_run_tail(con, listing_format(), [this] { return transform(); });
+  fft::transform_run(con, time_points_header, listing_format(), [this] { return transform(); });
 }
 
 fft::TransformResult TwoBufferTriangle::transform() {

@@ -30,7 +30,6 @@ class TwoBufferTriangle {
 
   console::Console& con;
   Inverse inverse;
-  int N = 0;
   int Q = 0;
   fft::Twiddles tables;
   fft::FftRows FC;  // rows 0 and 1 are the two buffers; row 2 is never used
