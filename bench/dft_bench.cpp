@@ -10,16 +10,9 @@
 #include "console.hpp"
 #include "dft_core.hpp"
 #include "dirtime_a.hpp"
+#include "script_device.hpp"
 
 namespace {
-
-class SilentDevice final : public console::Device {
- public:
-  std::string wait_key() override { return "\r"; }
-  std::optional<std::string> poll_key() override { return std::nullopt; }
-  void show(const console::Picture&, console::ShowReason) override {}
-  console::TimeOfDay time_of_day() override { return {}; }
-};
 
 // The trials' input: an impulse of height Q, to be transformed forward.
 void prepare_impulse(dft::DftCore& core) {
@@ -29,7 +22,7 @@ void prepare_impulse(dft::DftCore& core) {
 
 void Transform(benchmark::State& state) {
   const int Q = static_cast<int>(state.range(0));
-  SilentDevice device;
+  console::ScriptDevice device;
   console::Console con(device);
   dft::DftCore core(con, Q);
   prepare_impulse(core);
@@ -45,7 +38,7 @@ BENCHMARK(Transform)->Arg(32)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 void HalfSpectrumTransform(benchmark::State& state) {
   const int Q = static_cast<int>(state.range(0));
-  SilentDevice device;
+  console::ScriptDevice device;
   console::Console con(device);
   dirtime_a::DirtimeA trial(con);
   trial.set_Q(static_cast<float>(Q));

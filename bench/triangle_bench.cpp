@@ -13,35 +13,32 @@ namespace {
 
 constexpr float PI = 3.1415927f;
 
-void BM_FillTriangle(benchmark::State& state) {
+// Fills all points of Q = 2^range(0) each iteration, showing progress on this display.
+void fill_triangle_repeatedly(benchmark::State& state, fft::ProgressDisplay& progress) {
   const int Q = 1 << state.range(0);
   const int JMAX = fft::triangle_jmax(Q, false);
   std::vector<float> real(static_cast<std::size_t>(Q) + 1), imaginary(real.size());
-  fft::NoProgress none;
   for (auto _ : state) {
-    fft::fill_triangle(2.0f * PI / static_cast<float>(Q), {real, imaginary, Q}, JMAX, none);
+    fft::fill_triangle(2.0f * PI / static_cast<float>(Q), {real, imaginary, Q}, JMAX, progress);
     benchmark::DoNotOptimize(real.data());
   }
   const double cosines = static_cast<double>(Q + 1) * ((JMAX + 1) / 2);
   state.counters["cosines/s"] = benchmark::Counter(cosines, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_FillTriangle(benchmark::State& state) {
+  fft::NoProgress none;
+  fill_triangle_repeatedly(state, none);
 }
 BENCHMARK(BM_FillTriangle)->Arg(12)->Arg(16)->Arg(17)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same with the flashing message on a console whose device shows
 // nothing: the display's own cost, blanks included.
 void BM_FillTriangleFlashing(benchmark::State& state) {
-  const int Q = 1 << state.range(0);
-  const int JMAX = fft::triangle_jmax(Q, false);
-  std::vector<float> real(static_cast<std::size_t>(Q) + 1), imaginary(real.size());
   console::ScriptDevice device;
   console::Console con(device);
   fft::FlashProgress flash(con);
-  for (auto _ : state) {
-    fft::fill_triangle(2.0f * PI / static_cast<float>(Q), {real, imaginary, Q}, JMAX, flash);
-    benchmark::DoNotOptimize(real.data());
-  }
-  const double cosines = static_cast<double>(Q + 1) * ((JMAX + 1) / 2);
-  state.counters["cosines/s"] = benchmark::Counter(cosines, benchmark::Counter::kIsIterationInvariantRate);
+  fill_triangle_repeatedly(state, flash);
 }
 BENCHMARK(BM_FillTriangleFlashing)->Arg(12)->Arg(16)->Arg(17)->Unit(benchmark::kMillisecond)->UseRealTime();
 

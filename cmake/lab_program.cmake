@@ -14,12 +14,9 @@ function(lab_program name)
   target_link_libraries(${name} PRIVATE ${routines})
 
   if(ARG_TESTS)
-    add_executable(${name}_test ${ARG_TESTS})
-    target_link_libraries(${name}_test PRIVATE ${routines} console_testing GTest::gtest_main)
-    set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    lab_test(${name}_test SOURCES ${ARG_TESTS} LIBRARIES ${routines} console_testing)
     # Black-box tests run the built program itself.
     add_dependencies(${name}_test ${name})
     target_compile_definitions(${name}_test PRIVATE LAB_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-    gtest_discover_tests(${name}_test)
   endif()
 endfunction()

@@ -85,11 +85,7 @@ void Console::line_end() {
   }
 }
 
-void Console::write_char(char ch) {
-  if (column_ > screen_columns) line_end();
-  grid().put_char(row_, column_, ch);
-  ++column_;
-}
+void Console::write_char(char ch) { write_text(std::string_view(&ch, 1)); }
 
 // Long listings spend their time here: the loop is written once for each
 // kind of screen so that putting a character is a direct call.

@@ -1,8 +1,9 @@
 #pragma once
 // The one object every program talks to: the emulated text screen and plot
 // surface with the print statement and number formats, the line prompt, the
-// key wait, the intro text and the clock. It keeps the exact state of the screen and shows
-// it through a Device only when the program waits, ends, or works for long.
+// key wait, the intro text and the clock. It keeps the exact state of the
+// screen and shows it through a Device only when the program waits, ends, or
+// works for long.
 
 #include <chrono>
 #include <optional>

@@ -83,8 +83,13 @@ PlotSurface::PlotSurface() {
   for (Page& page : pages_) page.pixels.assign(static_cast<std::size_t>(plot_width * plot_height), 0);
 }
 
+void PlotSurface::Page::clear() {
+  std::fill(pixels.begin(), pixels.end(), 0);
+  chars.fill(PlotChar{});
+}
+
 void PlotSurface::put_char(int row, int column, char ch) {
-  active().chars[static_cast<std::size_t>((row - 1) * screen_columns + column - 1)] = PlotChar{ch, foreground_};
+  active().chars[cell_index(row, column)] = PlotChar{ch, foreground_};
 }
 
 void PlotSurface::scroll_window() {
@@ -98,11 +103,7 @@ void PlotSurface::scroll_window() {
   std::fill(first + (window_rows - 1) * screen_columns, first + window_rows * screen_columns, PlotChar{});
 }
 
-void PlotSurface::clear() {
-  Page& page = active();
-  std::fill(page.pixels.begin(), page.pixels.end(), 0);
-  page.chars.fill(PlotChar{});
-}
+void PlotSurface::clear() { active().clear(); }
 
 void PlotSurface::set_colours(int foreground, int background) {
   foreground_ = static_cast<std::uint8_t>(foreground & 15);
@@ -115,10 +116,7 @@ void PlotSurface::set_pages(int active, int visual) {
 }
 
 void PlotSurface::reset() {
-  for (Page& page : pages_) {
-    std::fill(page.pixels.begin(), page.pixels.end(), 0);
-    page.chars.fill(PlotChar{});
-  }
+  for (Page& page : pages_) page.clear();
   active_ = 0;
   visual_ = 0;
   foreground_ = 15;
@@ -129,7 +127,9 @@ void PlotSurface::set_pixel(long long x, long long y) {
   if (x < 0 || x >= plot_width || y < 0 || y >= plot_height) return;
   Page& page = active();
   page.pixels[static_cast<std::size_t>(y * plot_width + x)] = foreground_;
-  PlotChar& printed = page.chars[static_cast<std::size_t>((y / cell_height) * screen_columns + x / cell_width)];
+  const int row = static_cast<int>(y) / cell_height + 1;
+  const int column = static_cast<int>(x) / cell_width + 1;
+  PlotChar& printed = page.chars[cell_index(row, column)];
   if (printed.ch != '\0') printed.drawn_over = std::max(printed.drawn_over, foreground_);
 }
 

@@ -64,8 +64,7 @@ class PlotSurface final : public CharacterGrid {
     return pages_[static_cast<std::size_t>(page)].pixels[static_cast<std::size_t>(y * plot_width + x)];
   }
   const PlotChar& character(int page, int row, int column) const {
-    return pages_[static_cast<std::size_t>(page)]
-        .chars[static_cast<std::size_t>((row - 1) * screen_columns + column - 1)];
+    return pages_[static_cast<std::size_t>(page)].chars[cell_index(row, column)];
   }
   // The characters of one row of a page, a blank where none is printed.
   std::string row_text(int page, int row) const;
@@ -74,7 +73,11 @@ class PlotSurface final : public CharacterGrid {
   struct Page {
     std::vector<std::uint8_t> pixels;
     std::array<PlotChar, screen_rows * screen_columns> chars{};
+    void clear();
   };
+  static std::size_t cell_index(int row, int column) {
+    return static_cast<std::size_t>((row - 1) * screen_columns + column - 1);
+  }
   Page& active() { return pages_[static_cast<std::size_t>(active_)]; }
   void set_pixel(long long x, long long y);
   void draw_whole_line(long long x1, long long y1, long long x2, long long y2);

@@ -35,14 +35,13 @@ int TranscriptDevice::read_byte(bool block) {
   }
 }
 
-// A line end is the Enter key; a carriage return and line feed together are one Enter.
+// Each byte is read as the terminal reads a typed character, except that a
+// carriage return and line feed together are one Enter.
 std::optional<std::string> TranscriptDevice::key_from_byte(int byte) {
   const bool was_carriage_return = after_carriage_return_;
   after_carriage_return_ = byte == '\r';
   if (byte == '\n' && was_carriage_return) return std::nullopt;
-  if (byte == '\n' || byte == '\r') return keys::enter;
-  if (byte == 127) return keys::backspace;
-  return std::string(1, static_cast<char>(byte));
+  return keys::for_character(static_cast<char32_t>(byte));
 }
 
 std::string TranscriptDevice::wait_key() {

@@ -90,11 +90,11 @@ class DftCore {
   void inverse_transform();
 
   // --- The spectrum tables ------------------------------------------------
-  virtual void print_table_header();
+  void print_table_header();
   // Converts column DST to magnitude and phase when FORM is "P" and DST is
   // the frequency column, then prints its rows.
   virtual void print_spectrum_table();
-  virtual void print_reconstruction_header();
+  void print_reconstruction_header();
   void print_time_header();
   // The time column's table, as the theorem programs show a test function:
   // the time heading, the rows of column 1, an empty line and the pause.

@@ -31,22 +31,24 @@ void DftCore::set_Q(float new_Q) {
   K1 = two_pi / Q;
 }
 
-void DftCore::clear_column(int column, int last_row) {
+namespace {
+
+// Sets rows 0 to last_row of one column of a cosine table and its sine table to 0.
+void clear_rows(Table& cosines, Table& sines, int column, int last_row) {
   for (int I = 0; I <= last_row; ++I) {
-    C(I, column) = 0.0f;
-    S(I, column) = 0.0f;
+    cosines(I, column) = 0.0f;
+    sines(I, column) = 0.0f;
   }
 }
+
+}  // namespace
+
+void DftCore::clear_column(int column, int last_row) { clear_rows(C, S, column, last_row); }
 
 void DftCore::clear_time_column() { clear_column(time_column, last_loop_value(Q - 1.0f)); }
 
 void DftCore::clear_second_tables() {
-  for (int column : {time_column, frequency_column}) {
-    for (int I = 0; I <= last_loop_value(Q - 1.0f); ++I) {
-      C2(I, column) = 0.0f;
-      S2(I, column) = 0.0f;
-    }
-  }
+  for (int column : {time_column, frequency_column}) clear_rows(C2, S2, column, last_loop_value(Q - 1.0f));
 }
 
 void DftCore::set_forward_settings() {

@@ -3,11 +3,8 @@
 #include <cmath>
 
 #include "dft_core.hpp"
-#include "whole_number.hpp"
 
 namespace dft {
-
-using console::After;
 
 namespace {
 

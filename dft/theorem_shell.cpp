@@ -21,10 +21,7 @@ void run_main_menu(console::Console& con, std::string_view entry_one, const std:
 
 void show_intro_lines(console::Console& con, int line_count, std::optional<int> active_page) {
   con.clear_screen();
-  if (active_page)
-    con.enter_plot_surface(1, *active_page);
-  else
-    con.enter_plot_surface(1);
+  con.enter_plot_surface(1, active_page);
   con.set_colours(15, 1);
   con.start_intro_showing(line_count);
   for (int line = 0; line < line_count; ++line) con.print_text(con.read_intro_line());
