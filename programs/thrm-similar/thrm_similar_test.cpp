@@ -12,7 +12,7 @@
 
 #include "binary_run.hpp"
 #include "script_run.hpp"
-#include "spectrum_rows.hpp"
+#include "table_rows.hpp"
 #include "theorem_screens.hpp"
 
 namespace thrm_similar {
@@ -74,7 +74,7 @@ struct Column {
 
 Column read_column(const Snapshot& screen, int first_row) {
   Column column;
-  EXPECT_TRUE(spectrum_rows::read_table([&](int r) { return screen.row(r); }, first_row, 32, column.first,
+  EXPECT_TRUE(table_rows::read_table([&](int r) { return screen.row(r); }, first_row, 32, column.first,
                                         column.second));
   return column;
 }

@@ -10,7 +10,7 @@
 
 #include "binary_run.hpp"
 #include "script_run.hpp"
-#include "spectrum_rows.hpp"
+#include "table_rows.hpp"
 #include "theorem_screens.hpp"
 
 namespace thrm_stretch {
@@ -94,7 +94,7 @@ struct Spectrum {
 
 Spectrum read_spectrum(const Snapshot& screen, int q) {
   Spectrum spectrum;
-  EXPECT_TRUE(spectrum_rows::read_table([&](int r) { return screen.row(r); }, 5, q, spectrum.magnitude,
+  EXPECT_TRUE(table_rows::read_table([&](int r) { return screen.row(r); }, 5, q, spectrum.magnitude,
                                         spectrum.phase));
   return spectrum;
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace spectrum_rows {
+namespace table_rows {
 
 struct TableRow {
   int left_index = 0;
@@ -99,4 +99,4 @@ template <typename RowText>
   return ::testing::AssertionSuccess();
 }
 
-}  // namespace spectrum_rows
+}  // namespace table_rows
