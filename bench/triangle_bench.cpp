@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "progress.hpp"
 #include "script_device.hpp"
 #include "triangle.hpp"
 #include "triangle_cosine.hpp"

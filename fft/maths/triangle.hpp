@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "progress.hpp"
+#include "progress_display.hpp"
 
 namespace fft {
 

@@ -1,30 +1,16 @@
 #pragma once
 // What the screen shows while the triangle test function is prepared:
-// nothing, the flashing message, or the message blinking by the clock.
+// the flashing message, or the message blinking by the clock.
 
 #include <chrono>
 #include <functional>
 
 #include "console.hpp"
+#include "progress_display.hpp"
 
 namespace fft {
 
 inline constexpr std::string_view preparing_message = "PREPARING DATA - PLEASE WAIT";
-
-class ProgressDisplay {
- public:
-  virtual ~ProgressDisplay() = default;
-  // At the start of each generation.
-  virtual void start() {}
-  // After point I has been computed, for every point in increasing order.
-  virtual void show_progress(int I) = 0;
-};
-
-// Programs that show nothing while they prepare.
-class NoProgress final : public ProgressDisplay {
- public:
-  void show_progress(int) override {}
-};
 
 // After every fourth point: clear the screen, a short blank, the message.
 class FlashProgress final : public ProgressDisplay {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "eight_point.hpp"
-#include "progress.hpp"
 #include "sixteen_point.hpp"
 #include "triangle.hpp"
 #include "twiddles.hpp"
