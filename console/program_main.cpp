@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "interrupt.hpp"
+#include "program_options.hpp"
 #include "program_end.hpp"
 #include "terminal_device.hpp"
 #include "transcript_device.hpp"
@@ -45,21 +46,21 @@ RunResult run_on_device(Device& device, const ProgramBody& body) {
 }
 
 int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
-  if (argc > 1) {
-    const std::string_view argument = argv[1];
-    if (argc == 2 && argument == "--help") {
-      std::printf("Usage: %.*s\n\n%.*s\n", static_cast<int>(info.name.size()), info.name.data(),
-                  static_cast<int>(info.help.size()), info.help.data());
-      return 0;
-    }
-    if (argc == 2 && argument == "--version") {
-      std::printf("%.*s (fourier lab) %.*s\n", static_cast<int>(info.name.size()), info.name.data(),
-                  static_cast<int>(suite_version().size()), suite_version().data());
-      return 0;
-    }
-    std::fprintf(stderr, "usage: %.*s [--help | --version] (the program takes no arguments)\n",
-                 static_cast<int>(info.name.size()), info.name.data());
+  const ParsedOptions parsed =
+      parse_program_options(std::span<const char* const>(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), parsed.error.c_str());
     return 2;
+  }
+  if (parsed.options.help) {
+    std::printf("Usage: %.*s [OPTION]\n\n%.*s\n", static_cast<int>(info.name.size()), info.name.data(),
+                static_cast<int>(info.help.size()), info.help.data());
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::printf("%.*s (fourier lab) %.*s\n", static_cast<int>(info.name.size()), info.name.data(),
+                static_cast<int>(suite_version().size()), suite_version().data());
+    return 0;
   }
 
   std::setlocale(LC_ALL, "");

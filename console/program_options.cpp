@@ -1,0 +1,23 @@
+#include "program_options.hpp"
+
+namespace console {
+
+ParsedOptions parse_program_options(std::span<const char* const> arguments) {
+  ParsedOptions parsed;
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string_view argument = arguments[at];
+    if (argument == "-h" || argument == "--help") {
+      parsed.options.help = true;
+    } else if (argument == "-V" || argument == "--version") {
+      parsed.options.version = true;
+    } else {
+      const bool looks_like_option = argument.size() > 1 && argument.front() == '-';
+      parsed.error = std::string(looks_like_option ? "unknown option '" : "unexpected argument '") +
+                     std::string(argument) + "'; " + std::string(options_hint);
+      return parsed;
+    }
+  }
+  return parsed;
+}
+
+}  // namespace console

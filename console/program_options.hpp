@@ -1,0 +1,30 @@
+#pragma once
+// The command line every program of the suite takes. The programs
+// themselves read nothing from it: what it sets is the frame's and the
+// devices' business.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+struct ProgramOptions {
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedOptions {
+  ProgramOptions options;
+  // Empty when the command line was understood; otherwise the one-line
+  // complaint, without the program's name.
+  std::string error;
+};
+
+// Reads the arguments after the program's name.
+ParsedOptions parse_program_options(std::span<const char* const> arguments);
+
+// The line that ends every complaint about the command line.
+inline constexpr std::string_view options_hint = "try --help";
+
+}  // namespace console
