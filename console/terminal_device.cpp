@@ -12,18 +12,25 @@
 #include "interrupt.hpp"
 #include "keys.hpp"
 #include "local_clock.hpp"
+#include "program_end.hpp"
 #include "terminal_colours.hpp"
+#include "terminal_restore.hpp"
 
 namespace console {
 namespace {
 
-termios saved_terminal{};
-
-// Called from a signal handler: only async-signal-safe calls.
-void restore_terminal_in_emergency() {
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
-  static const char reset[] = "\x1b[0m\x1b[?25h\x1b[?1049l\r\n";
-  [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, reset, sizeof reset - 1);
+// What curses turns on, recorded with the terminal's own sequence for
+// turning it off, for the restore on every way out.
+void record_curses_undo() {
+  const auto record = [](TerminalUndo what, const char* capability) {
+    const char* value = tigetstr(capability);
+    if (value != nullptr && value != reinterpret_cast<const char*>(-1))
+      set_terminal_undo(what, without_padding(value));
+  };
+  record(TerminalUndo::attributes, "sgr0");
+  record(TerminalUndo::keypad, "rmkx");
+  record(TerminalUndo::cursor, "cnorm");
+  record(TerminalUndo::alternate_screen, "rmcup");
 }
 
 std::string decode_function_key(wint_t code) {
@@ -53,13 +60,15 @@ std::string decode_function_key(wint_t code) {
 }  // namespace
 
 TerminalDevice::TerminalDevice(PlotGlyphs glyphs) : glyphs_(glyphs) {
-  tcgetattr(STDIN_FILENO, &saved_terminal);
-  set_emergency_restore(restore_terminal_in_emergency);
+  termios original{};
+  tcgetattr(STDIN_FILENO, &original);
+  hold_terminal(STDIN_FILENO, STDOUT_FILENO, original);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    set_emergency_restore(nullptr);
+    release_terminal();
     throw std::runtime_error("the terminal type is unknown to curses");
   }
+  record_curses_undo();
   open_ = true;
   cbreak();  // Ctrl-C stays a signal
   noecho();
@@ -79,10 +88,14 @@ TerminalDevice::~TerminalDevice() { close(); }
 void TerminalDevice::close() {
   if (!open_) return;
   open_ = false;
+  // The same restore as a signal's, while the alternate screen with what is
+  // drawn on it is still there to be undone. What curses then writes
+  // itself repeats part of it, harmlessly.
+  restore_terminal();
   endwin();
   delscreen(screen_);
   screen_ = nullptr;
-  set_emergency_restore(nullptr);
+  release_terminal();
   // The programs end leaving their screen as it is: put it on the normal
   // screen, where the shell prompt will follow it.
   if (have_picture_) {
@@ -168,7 +181,15 @@ std::string TerminalDevice::wait_key() {
     if (std::optional<std::string> key = read_key()) return *key;
     // Sleep until a byte arrives or a signal (Ctrl-C, a resize) wakes us.
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    ::poll(&input, 1, -1);
+    if (::poll(&input, 1, -1) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      // The terminal has gone. Keys typed before it went come first, and a
+      // signal that came with it (a hang-up) wins over the end of input.
+      if (std::optional<std::string> key = read_key()) return *key;
+      act_on_pending_signal();
+      if ((input.revents & POLLHUP) != 0) throw InputExhausted{"the terminal was closed while the program waited"};
+      throw InputFailed{(input.revents & POLLNVAL) != 0 ? "cannot read the terminal: Bad file descriptor"
+                                                         : "cannot read the terminal: Input/output error"};
+    }
   }
 }
 
