@@ -104,6 +104,8 @@ struct FailureCase {
   const char* message;  // what standard error says, after the program's name
 };
 
+void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
+
 class StreamFailures : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(StreamFailures, EndWithStatus74AndALineNamingTheError) {

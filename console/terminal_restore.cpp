@@ -77,7 +77,7 @@ bool set_terminal_undo(TerminalUndo what, std::string_view bytes) {
   if (bytes.size() > longest_terminal_undo) return false;
   UndoSlot& slot = slot_for(what);
   const int spare = 1 - slot.current.load(std::memory_order_relaxed);
-  std::memcpy(slot.bytes[spare], bytes.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(slot.bytes[spare], bytes.data(), bytes.size());
   slot.length[spare].store(static_cast<int>(bytes.size()), std::memory_order_release);
   slot.current.store(spare, std::memory_order_release);
   return true;

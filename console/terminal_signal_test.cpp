@@ -170,6 +170,8 @@ struct SignalCase {
   int status;                // the exit status
 };
 
+void PrintTo(const SignalCase& signal_case, std::ostream* out) { *out << signal_case.name; }
+
 class SignalsRestoreTheTerminal : public ::testing::TestWithParam<SignalCase> {};
 
 TEST_P(SignalsRestoreTheTerminal, AndEndWithTheFirstSignalsStatus) {

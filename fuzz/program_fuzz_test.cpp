@@ -126,6 +126,8 @@ std::string screen_fault(const console::Snapshot& snapshot) {
   return "";
 }
 
+void PrintTo(const FuzzedProgram& program, std::ostream* out) { *out << program.name; }
+
 class RandomKeys : public ::testing::TestWithParam<FuzzedProgram> {};
 
 TEST_P(RandomKeys, EndWithADocumentedStatusAndWholeScreens) {
