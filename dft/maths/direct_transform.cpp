@@ -30,11 +30,12 @@ void direct_transform(Table& C, Table& S, float Q, float K1, const TransformSett
   for (int K = 0; K <= last; ++K) {
     for (int I = 0; I <= last; ++I) {
       // Each update is one expression rounded once when it is stored; the
-      // angle is K times I, then times K1, as the printed tables assume.
-      // The terms stand in this order on purpose: the suite's other direct
-      // sums (shapegen, the tutorial tables, dirtime-a, the FFT's eight-point
-      // sum) each keep their own program's order, and merging them would
-      // change the last bits, and the signs of zeros, that the tables print.
+      // angle is K times I, then times K1, and each sum is grouped as
+      // (cosine term + the cell) + sine term: the printed tables depend on
+      // both. The suite's other direct sums (shapegen, the tutorial tables,
+      // dirtime-a, the FFT's eight-point sum) keep their own programs' forms
+      // on purpose and are not to be merged into this one: dirtime-a's
+      // angles, for one, are (K1 k) n and round differently.
       const float theta = static_cast<float>(K) * static_cast<float>(I) * K1;
       dest_c[K] = std::cos(theta) * source_c[I] + dest_c[K] + std::sin(theta) * source_s[I] * SGN;
       dest_s[K] = dest_s[K] - std::sin(theta) * source_c[I] * SGN + std::cos(theta) * source_s[I];
