@@ -1,7 +1,8 @@
 #pragma once
 // A table of single-precision values with rows 0 to last_row and columns 0
-// to 2, as the DFT programs create them once at start-up. An index outside
-// the table stops the program instead of reaching memory it does not own.
+// to 2, as the DFT programs and shapegen create them once at start-up (C, S,
+// C2, S2). An index outside the table stops the program instead of reaching
+// memory it does not own.
 
 #include <cstddef>
 #include <stdexcept>
