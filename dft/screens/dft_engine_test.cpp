@@ -39,7 +39,7 @@ TEST_F(CoreFixture, TheClearingsReachRowsZeroToQMinusOneOfTheirColumnsOnly) {
   core.set_Q(16);
   for (Table* table : {&core.C, &core.S, &core.C2, &core.S2})
     for (int row = 0; row < table->rows(); ++row)
-      for (int column = 0; column < Table::columns; ++column) (*table)(row, column) = 5;
+      for (int column = 0; column < table->columns(); ++column) (*table)(row, column) = 5;
   core.clear_time_column();
   core.clear_second_tables();
   for (int row = 0; row <= 32; ++row) {
