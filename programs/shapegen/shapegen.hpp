@@ -3,13 +3,12 @@
 // two ellipses traced by a complex function), their transform beside the
 // spectrum they should have, and the inverse beside the input.
 
-#include <array>
 #include <span>
 #include <string_view>
 
 #include "console.hpp"
-#include "table.hpp"
 #include "program_main.hpp"
+#include "table.hpp"
 
 namespace shapegen {
 
