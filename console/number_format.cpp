@@ -126,30 +126,25 @@ std::string format_free(float value) {
 
 namespace {
 
-// The three forms of a field. Each gets the sign character ('\0' for none)
-// and the digits rounded as its form needs them.
+// The three forms of a field, each appended to out. Each gets the sign
+// character ('\0' for none) and the digits rounded as its form needs them.
+// The two digit writers are inline so that every form keeps its loops in
+// place, as fast as when the three forms were one function.
 
-void append_integer_digits(std::string& out, const DigitString& d, int count) {
+inline void append_integer_digits(std::string& out, const DigitString& d, int count) {
   for (int power = count - 1; power >= 0; --power) out += digit_at_power(d, power);
 }
 
 // The point and exactly the field's decimals, when the field has a point.
-void append_decimals(std::string& out, const DigitString& d, const Field& field) {
+inline void append_decimals(std::string& out, const DigitString& d, const Field& field) {
   if (!field.has_point) return;
   out += '.';
   for (int place = 1; place <= field.decimals; ++place) out += digit_at_power(d, -place);
 }
 
-std::string reserved_text(const Field& field) {
-  std::string out;
-  out.reserve(static_cast<std::size_t>(field.places + field.decimals + 8));
-  return out;
-}
-
 // The value fits: right-aligned in the field, with a "0" before the point
 // when it has no integer digit and there is room for one.
-std::string fixed_in_field(const DigitString& rounded, int integer_digits, char sign, const Field& field) {
-  std::string out = reserved_text(field);
+void fixed_in_field(std::string& out, const DigitString& rounded, int integer_digits, char sign, const Field& field) {
   int fill = field.places - (integer_digits + (sign != '\0' ? 1 : 0));
   const bool lead_zero = integer_digits == 0 && fill >= 1;
   if (lead_zero) --fill;
@@ -158,24 +153,21 @@ std::string fixed_in_field(const DigitString& rounded, int integer_digits, char 
   if (lead_zero) out += '0';
   append_integer_digits(out, rounded, integer_digits);
   append_decimals(out, rounded, field);
-  return out;
 }
 
 // Too wide by a little: the overflow marker, then the value in full, wider
 // than the field; what follows on the line moves right.
-std::string fixed_with_marker(const DigitString& rounded, int integer_digits, char sign, const Field& field) {
-  std::string out = reserved_text(field);
+void fixed_with_marker(std::string& out, const DigitString& rounded, int integer_digits, char sign, const Field& field) {
   out += '%';
   if (sign != '\0') out += sign;
   append_integer_digits(out, rounded, integer_digits);
   append_decimals(out, rounded, field);
-  return out;
 }
 
 // Too wide by more: the overflow marker and the value in exponent form
 // inside the field. The position of a sign is always set aside, so the
 // mantissa gets one integer digit less than the field.
-std::string exponent_in_field(const DigitString& exact, char sign, const Field& field) {
+void exponent_in_field(std::string& out, const DigitString& exact, char sign, const Field& field) {
   int mantissa_integers = std::max(field.places - 1, 0);
   int significant = mantissa_integers + field.decimals;
   if (significant == 0) {
@@ -187,7 +179,6 @@ std::string exponent_in_field(const DigitString& exact, char sign, const Field& 
   const int exponent = mantissa.integer_digits() - mantissa_integers;
   // Shift the digits so that they read as the mantissa.
   mantissa.exponent -= exponent;
-  std::string out = reserved_text(field);
   out += '%';
   out.append(static_cast<std::size_t>(std::max(field.places - (mantissa_integers + (sign != '\0' ? 1 : 0)), 0)), ' ');
   if (sign != '\0') out += sign;
@@ -195,7 +186,6 @@ std::string exponent_in_field(const DigitString& exact, char sign, const Field& 
   append_decimals(out, mantissa, field);
   out += 'E';
   append_two_digit_exponent(out, exponent);
-  return out;
 }
 
 }  // namespace
@@ -209,12 +199,19 @@ std::string format_field(float value, const Field& field) {
   if (keep >= 0) round_to_digits(rounded, keep);
   const int integer_digits = is_zero(rounded) ? 0 : std::max(rounded.integer_digits(), 0);
 
+  std::string out;
+  out.reserve(static_cast<std::size_t>(field.places + field.decimals + 8));
   const int excess = integer_digits + (sign != '\0' ? 1 : 0) - field.places;
-  if (excess <= 0) return fixed_in_field(rounded, integer_digits, sign, field);
-  // Up to four places too wide the value in full is no wider than its
-  // exponent form, whose "E+dd" takes four places: so it is shown in full.
-  if (excess <= 4) return fixed_with_marker(rounded, integer_digits, sign, field);
-  return exponent_in_field(exact, sign, field);
+  if (excess <= 0) {
+    fixed_in_field(out, rounded, integer_digits, sign, field);
+  } else if (excess <= 4) {
+    // Up to four places too wide the value in full is no wider than its
+    // exponent form, whose "E+dd" takes four places: so it is shown in full.
+    fixed_with_marker(out, rounded, integer_digits, sign, field);
+  } else {
+    exponent_in_field(out, exact, sign, field);
+  }
+  return out;
 }
 
 std::vector<PatternPiece> parse_pattern(std::string_view pattern) {
