@@ -12,6 +12,8 @@ function(lab_program name)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${routines})
+  # The launcher, the manual and the install take the programs from here.
+  set_property(GLOBAL APPEND PROPERTY LAB_PROGRAMS ${name})
 
   if(ARG_TESTS)
     lab_test(${name}_test SOURCES ${ARG_TESTS} LIBRARIES ${routines} console_testing)
