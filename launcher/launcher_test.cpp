@@ -146,7 +146,7 @@ int marked_row(const console::Snapshot& snapshot) {
 
 TEST(PickerLoop, ShowsEveryProgramInItsGroupOnOneScreen) {
   const LoopRun run = run_loop({"q"});
-  ASSERT_EQ(run.snapshots.size(), 2u);  // the picker, and the empty screen it leaves
+  ASSERT_EQ(run.snapshots.size(), 3u);  // the picker waiting, ended, and the empty screen it leaves
   const console::Snapshot& screen = run.snapshots[0];
   EXPECT_EQ(screen.row(1).substr(0, 11), "FOURIER LAB");
   EXPECT_EQ(screen.row(2), "Series and tables > 1 sersum1      partial sums of the square-wave sine series  ");
@@ -166,7 +166,7 @@ TEST(PickerLoop, ShowsEveryProgramInItsGroupOnOneScreen) {
   EXPECT_EQ(screen.text.cell(2, 80).background, 7);
   EXPECT_EQ(screen.text.cell(3, 19).background, 0);
   // Leaving leaves nothing of the picker behind.
-  EXPECT_EQ(run.snapshots[1].text_rows(), "");
+  EXPECT_EQ(run.snapshots[2].text_rows(), "");
   EXPECT_TRUE(run.started.empty());
   EXPECT_EQ(run.end.status, 0);
 }
@@ -176,17 +176,18 @@ TEST(PickerLoop, ComesBackAfterAProgramWithThatProgramSelected) {
                                 "t", "h", "r", "m", "-", "a", keys::enter, keys::escape});
   EXPECT_EQ(run.started, (std::vector<std::string>{"harmtab1", "harmtab2", "thrm-similar", "thrm-add"}));
   EXPECT_EQ(run.end.status, 0);
-  // Each picker session opens on the program last started: the snapshots
-  // after each Enter (one for the empty screen it leaves, then the picker
-  // again) show the mark there.
+  // Each picker session opens on the program last started: the first
+  // snapshot after the empty screen each one leaves shows the mark there.
   std::vector<int> opened_on;
   for (std::size_t at = 1; at < run.snapshots.size(); ++at)
-    if (run.snapshots[at - 1].reason == console::ShowReason::ended) opened_on.push_back(marked_row(run.snapshots[at]));
+    if (run.snapshots[at - 1].text_rows().empty()) opened_on.push_back(marked_row(run.snapshots[at]));
   EXPECT_EQ(opened_on, (std::vector<int>{4, 5, 13, 10}));
 }
 
-TEST(PickerLoop, KeysThatRunOutEndItWithTheInputStatus) {
-  EXPECT_EQ(run_loop({keys::down}).end.status, 3);
+TEST(PickerLoop, KeysThatRunOutEndItWithTheInputStatusAndAnEmptyScreen) {
+  const LoopRun run = run_loop({keys::down});
+  EXPECT_EQ(run.end.status, 3);
+  EXPECT_EQ(run.snapshots.back().text_rows(), "");
 }
 
 TEST(ProgramNames, NearestNamesOfATypingSlip) {
