@@ -7,46 +7,17 @@
 #include <exception>
 #include <span>
 
+#include "interrupt.hpp"
 #include "picker.hpp"
+#include "picker_screen.hpp"
 #include "program_files.hpp"
 #include "program_main.hpp"
 #include "program_names.hpp"
 #include "program_start.hpp"
-#include "interrupt.hpp"
 #include "terminal_device.hpp"
-#include "text_screen.hpp"
 
 namespace launcher {
 namespace {
-
-// The device the picker is shown on, which leaves nothing of the picker
-// behind when it closes, however the picker ended: the program's screen, or
-// the shell's prompt, follows on a clean terminal.
-class PickerScreen final : public console::Device {
- public:
-  explicit PickerScreen(std::unique_ptr<console::Device> device) : device_(std::move(device)) {}
-  ~PickerScreen() override { close(); }
-  PickerScreen(const PickerScreen&) = delete;
-  PickerScreen& operator=(const PickerScreen&) = delete;
-
-  std::string wait_key() override { return device_->wait_key(); }
-  std::optional<std::string> poll_key() override { return device_->poll_key(); }
-  void show(const console::Picture& picture, console::ShowReason reason) override { device_->show(picture, reason); }
-  console::TimeOfDay time_of_day() override { return device_->time_of_day(); }
-  void close() override {
-    if (closed_) return;
-    closed_ = true;
-    const console::TextScreen empty;
-    console::Picture nothing;
-    nothing.text = &empty;
-    device_->show(nothing, console::ShowReason::ended);
-    device_->close();
-  }
-
- private:
-  std::unique_ptr<console::Device> device_;
-  bool closed_ = false;
-};
 
 void complain(const std::string& message) { std::fprintf(stderr, "fourier-lab: %s\n", message.c_str()); }
 
