@@ -86,7 +86,9 @@ std::string launcher_help() {
          "Exit status:\n"
          "  0    the list was left or printed\n"
          "  2    an unknown program name or option\n"
+         "  70   the terminal could not be used\n"
          "  127  the program's file could not be started\n"
+         "  128+N  signal N ended it\n"
          "  otherwise  the status of the program started by name (see its page)\n";
 }
 

@@ -21,7 +21,9 @@ std::string upper_case(std::string_view text) {
 
 std::string title_line(std::string_view name, std::string_view version) {
   return ".TH " + roff_text(upper_case(name)) + " 1 \"\" \"fourier lab " + roff_text(version) +
-         "\" \"Fourier lab\"\n";
+         "\" \"Fourier lab\"\n"
+         // Names and options read best unbroken.
+         ".nh\n";
 }
 
 std::string paragraphs(const Help& help) {
