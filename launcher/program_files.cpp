@@ -27,7 +27,8 @@ std::vector<std::filesystem::path> folders() {
 std::optional<std::string> program_file(const catalogue::Program& program) {
   for (const std::filesystem::path& folder : folders()) {
     const std::filesystem::path file = folder / program.name;
-    if (::access(file.c_str(), X_OK) == 0 && std::filesystem::is_regular_file(file)) return file.string();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), X_OK) == 0) return file.string();
   }
   return std::nullopt;
 }
