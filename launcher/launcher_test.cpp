@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "launcher.hpp"
 #include "picker.hpp"
 #include "program_names.hpp"
+#include "program_start.hpp"
 #include "script_device.hpp"
 
 namespace launcher {
@@ -275,6 +278,42 @@ TEST(LauncherBinary, StartsAProgramByNameWithItsOptions) {
   EXPECT_EQ(refused.output, "harmtab2: unknown option '--bogus'; try --help\n");
   // With input that ends while it waits: status 3, passed back.
   EXPECT_EQ(run_command(launcher_file + " harmtab2 </dev/null >/dev/null").status, 3);
+}
+
+// Standard input and output on /dev/null while a child of the test runs.
+class QuietStandardFiles {
+ public:
+  QuietStandardFiles() : input_(::dup(STDIN_FILENO)), output_(::dup(STDOUT_FILENO)) {
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, STDIN_FILENO);
+    ::dup2(null, STDOUT_FILENO);
+    ::close(null);
+  }
+  ~QuietStandardFiles() {
+    ::dup2(input_, STDIN_FILENO);
+    ::dup2(output_, STDOUT_FILENO);
+    ::close(input_);
+    ::close(output_);
+  }
+
+ private:
+  int input_;
+  int output_;
+};
+
+TEST(RunChild, GivesBackTheProgramsStatusOrWhyItCouldNotStart) {
+  ChildEnd ran;
+  ChildEnd missing;
+  {
+    QuietStandardFiles quiet;
+    // No input: the program ends with its status for input that ran out.
+    ran = run_child(LAB_BIN_DIR "/harmtab1", "harmtab1");
+    missing = run_child(LAB_BIN_DIR "/no-such-program", "no-such-program");
+  }
+  EXPECT_EQ(ran.status, 3);
+  EXPECT_EQ(ran.failure, "");
+  EXPECT_EQ(ran.launcher_signal, 0);
+  EXPECT_NE(missing.failure, "");
 }
 
 }  // namespace
