@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "interrupt.hpp"
+#include "program_help.hpp"
 #include "program_options.hpp"
 #include "program_end.hpp"
 #include "terminal_device.hpp"
@@ -23,17 +24,6 @@
 
 namespace console {
 namespace {
-
-// What --help says after the program's own paragraph.
-constexpr char exit_status_help[] =
-    "Exit status:\n"
-    "  0    the program ended through its own exit\n"
-    "  1    \"Overflow\" or \"Division by zero\" stopped it\n"
-    "  2    a bad argument or option; nothing ran\n"
-    "  3    input ended while the program waited for it\n"
-    "  70   an internal fault (a bug)\n"
-    "  74   output could not be written or input could not be read\n"
-    "  128+N  signal N ended it (130 for Ctrl-C)\n";
 
 // A closed standard descriptor would be handed to the next file the
 // program opens, and the screens would be written into that file. Each
@@ -107,8 +97,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     return 2;
   }
   if (parsed.options.help) {
-    return print_text(info.name, "Usage: " + std::string(info.name) + " [OPTION]\n\n" + std::string(info.help) +
-                                     "\n\n" + exit_status_help);
+    return print_text(info.name, help_text(info));
   }
   if (parsed.options.version) {
     return print_text(info.name, std::string(info.name) + " (fourier lab) " + std::string(suite_version()) + "\n");
