@@ -12,6 +12,9 @@ namespace console {
 struct ProgramOptions {
   bool help = false;
   bool version = false;
+  // --log FILE (or --log=FILE): the file that keeps every row scrolled off
+  // and the last screen; empty when not asked for.
+  std::string log_file;
 };
 
 struct ParsedOptions {

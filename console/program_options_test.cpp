@@ -29,6 +29,14 @@ TEST(ProgramOptions, ShortAndLongFormsMeanTheSame) {
   }
 }
 
+TEST(ProgramOptions, LogTakesTheNextArgumentOrTheTextAfterTheSign) {
+  EXPECT_EQ(parse({"--log", "spectrum.txt"}).options.log_file, "spectrum.txt");
+  EXPECT_EQ(parse({"--log=run.log"}).options.log_file, "run.log");
+  // A name that begins with a dash is still the file: it follows --log.
+  EXPECT_EQ(parse({"--log", "-odd"}).options.log_file, "-odd");
+  EXPECT_TRUE(parse({"--log", "a", "-h"}).options.help);
+}
+
 TEST(ProgramOptions, AnythingElseIsRefusedByName) {
   struct Case {
     std::vector<const char*> arguments;
@@ -40,6 +48,9 @@ TEST(ProgramOptions, AnythingElseIsRefusedByName) {
       {{"extra"}, "unexpected argument 'extra'; try --help"},
       {{"-"}, "unexpected argument '-'; try --help"},
       {{"--help", "extra"}, "unexpected argument 'extra'; try --help"},
+      {{"--log"}, "option '--log' needs a file name; try --help"},
+      {{"--log="}, "option '--log' needs a file name; try --help"},
+      {{"--log", "a.txt", "b.txt"}, "unexpected argument 'b.txt'; try --help"},
   };
   for (const Case& c : cases) EXPECT_EQ(parse(c.arguments).error, c.error);
 }

@@ -9,9 +9,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "console_notes.hpp"
 #include "interrupt.hpp"
 #include "keys.hpp"
 #include "local_clock.hpp"
+#include "terminal/status_line.hpp"
 #include "terminal_colours.hpp"
 
 namespace console {
@@ -19,11 +21,39 @@ namespace {
 
 termios saved_terminal{};
 
+// The wheel is read through mouse reporting, which the history turns on:
+// every way out turns it off again (the normal one and the SGR form of the
+// reports), whether or not it was on; a terminal that never had it on
+// ignores this.
+constexpr std::string_view mouse_reporting_off = "\x1b[?1000l\x1b[?1006l";
+
 // Called from a signal handler: only async-signal-safe calls.
 void restore_terminal_in_emergency() {
   tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
+  [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, mouse_reporting_off.data(), mouse_reporting_off.size());
   static const char reset[] = "\x1b[0m\x1b[?25h\x1b[?1049l\r\n";
-  [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, reset, sizeof reset - 1);
+  written = write(STDOUT_FILENO, reset, sizeof reset - 1);
+}
+
+// The history browser's own keys, which ncurses knows by name only.
+terminal::KeyKind kind_of_named_key(wint_t code) {
+  if (code == KEY_SR) return terminal::KeyKind::shift_up;
+  if (code == KEY_SF) return terminal::KeyKind::shift_down;
+  const char* name = keyname(static_cast<int>(code));
+  if (name != nullptr && std::string_view(name) == "kUP") return terminal::KeyKind::shift_up;
+  if (name != nullptr && std::string_view(name) == "kDN") return terminal::KeyKind::shift_down;
+  return terminal::KeyKind::text;
+}
+
+std::uint32_t filled_rows(const DisplayGrid& grid) {
+  std::uint32_t filled = 0;
+  for (int row = 0; row < screen_rows; ++row)
+    for (int column = 0; column < screen_columns; ++column)
+      if (grid[static_cast<std::size_t>(row * screen_columns + column)].glyph != U' ') {
+        filled |= 1u << row;
+        break;
+      }
+  return filled;
 }
 
 std::string decode_function_key(wint_t code) {
@@ -79,7 +109,12 @@ TerminalDevice::~TerminalDevice() { close(); }
 void TerminalDevice::close() {
   if (!open_) return;
   open_ = false;
+  if (mouse_on_) mousemask(0, nullptr);
   endwin();
+  if (mouse_on_) {
+    std::fwrite(mouse_reporting_off.data(), 1, mouse_reporting_off.size(), stdout);
+    mouse_on_ = false;
+  }
   delscreen(screen_);
   screen_ = nullptr;
   set_emergency_restore(nullptr);
@@ -105,29 +140,46 @@ short TerminalDevice::colour_pair(int foreground, int background) {
   return pair;
 }
 
-void TerminalDevice::draw() {
-  const int rows = LINES < screen_rows ? LINES : screen_rows;
-  const int columns = COLS < screen_columns ? COLS : screen_columns;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const DisplayCell& cell = grid_[static_cast<std::size_t>(row * screen_columns + column)];
-      const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
-      attr_t attributes = A_NORMAL;
-      if (has_colors() && terminal_colours(cell.foreground, cell.background, COLORS).bold) attributes |= A_BOLD;
-      cchar_t shown;
-      setcchar(&shown, text, attributes, colour_pair(cell.foreground, cell.background), nullptr);
-      mvadd_wch(row, column, &shown);
-    }
+void TerminalDevice::put_cell(int window_row, int window_column, const DisplayCell& cell) {
+  const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+  attr_t attributes = A_NORMAL;
+  if (has_colors() && terminal_colours(cell.foreground, cell.background, COLORS).bold) attributes |= A_BOLD;
+  cchar_t shown;
+  setcchar(&shown, text, attributes, colour_pair(cell.foreground, cell.background), nullptr);
+  mvadd_wch(window_row, window_column, &shown);
+}
+
+void TerminalDevice::draw_screen_rows() {
+  for (int i = 0; i < view_.rows; ++i) {
+    const int row = view_.first_row + i - 1;
+    for (int column = 0; column < view_.columns; ++column)
+      put_cell(view_.top + i, view_.left + column, grid_[static_cast<std::size_t>(row * screen_columns + column)]);
   }
-  if (rows < screen_rows || columns < screen_columns) {
-    static constexpr std::string_view notice = " Enlarge this window to 80x25 to see the whole screen ";
+}
+
+void TerminalDevice::draw() {
+  erase();
+  view_ = terminal::compute_view({LINES, COLS, cursor_row_, filled_rows(grid_)});
+  if (browser_.is_open()) {
+    draw_history_rows();
+  } else {
+    draw_screen_rows();
+    const bool unicode = glyphs_ == PlotGlyphs::braille;
     attron(A_REVERSE);
-    mvaddnstr(rows - 1, 0, notice.data(), COLS < static_cast<int>(notice.size()) ? COLS : static_cast<int>(notice.size()));
+    if (view_.hidden_above) mvaddstr(view_.top, view_.marker_column, unicode ? "\u25b2" : "^");
+    if (view_.hidden_below) mvaddstr(view_.top + view_.rows - 1, view_.marker_column, unicode ? "\u25bc" : "v");
     attroff(A_REVERSE);
   }
+  if (view_.notice_row >= 0) {
+    static constexpr std::string_view notice = " Enlarge this window to 80x24 to see the whole screen ";
+    attron(A_REVERSE);
+    mvaddnstr(view_.notice_row, 0, notice.data(), COLS < static_cast<int>(notice.size()) ? COLS : static_cast<int>(notice.size()));
+    attroff(A_REVERSE);
+  }
+  draw_status_line();
   const int cursor_column = cursor_column_ > screen_columns ? screen_columns : cursor_column_;
-  if (cursor_visible_ && cursor_row_ <= rows && cursor_column <= columns) {
-    move(cursor_row_ - 1, cursor_column - 1);
+  if (cursor_visible_ && !browser_.is_open() && view_.shows_row(cursor_row_) && cursor_column <= view_.columns) {
+    move(view_.top + cursor_row_ - view_.first_row, view_.left + cursor_column - 1);
     curs_set(1);
   } else {
     curs_set(0);
@@ -136,7 +188,9 @@ void TerminalDevice::draw() {
 }
 
 void TerminalDevice::show(const Picture& picture, ShowReason reason) {
-  (void)reason;
+  last_reason_ = reason;
+  notes_ = picture.notes;
+  if (is_wait(reason) && has_history()) turn_mouse_on();
   grid_ = render(picture, glyphs_);
   have_picture_ = true;
   cursor_row_ = picture.cursor_row;
@@ -146,26 +200,22 @@ void TerminalDevice::show(const Picture& picture, ShowReason reason) {
 }
 
 std::optional<std::string> TerminalDevice::read_key() {
-  while (true) {
-    wint_t ch = 0;
-    const int kind = get_wch(&ch);
-    if (kind == ERR) return std::nullopt;
-    if (kind == KEY_CODE_YES) {
-      if (ch == KEY_RESIZE) {
-        clear();
-        if (have_picture_) draw();
-        continue;
-      }
-      return decode_function_key(ch);
-    }
-    return keys::for_character(static_cast<char32_t>(ch));
+  while (std::optional<RawKey> key = read_raw_key()) {
+    if (key->kind == terminal::KeyKind::text) return key->text;
+    // Shift with Up or Down, outside a wait: a key without a scan code, as before.
+    if (key->kind == terminal::KeyKind::shift_up || key->kind == terminal::KeyKind::shift_down)
+      return keys::unidentified;
   }
+  return std::nullopt;
 }
 
 std::string TerminalDevice::wait_key() {
   while (true) {
     act_on_pending_signal();
-    if (std::optional<std::string> key = read_key()) return *key;
+    if (std::optional<RawKey> key = read_raw_key()) {
+      if (std::optional<std::string> text = take_at_wait(*key)) return *text;
+      continue;
+    }
     // Sleep until a byte arrives or a signal (Ctrl-C, a resize) wakes us.
     pollfd input{STDIN_FILENO, POLLIN, 0};
     ::poll(&input, 1, -1);
@@ -178,5 +228,152 @@ std::optional<std::string> TerminalDevice::poll_key() {
 }
 
 TimeOfDay TerminalDevice::time_of_day() { return local_time_of_day(); }
+
+// --- Keys ------------------------------------------------------------------------
+
+// The next key, decoded; nothing when no key is waiting. Escape sequences
+// the device does not know are dropped here.
+std::optional<TerminalDevice::RawKey> TerminalDevice::read_raw_key() {
+  while (true) {
+    wint_t ch = 0;
+    const int kind = get_wch(&ch);
+    if (kind == ERR) return std::nullopt;
+    if (kind == KEY_CODE_YES) {
+      if (ch == KEY_RESIZE) {
+        clear();
+        if (browser_.is_open()) {
+          view_ = terminal::compute_view({LINES, COLS, cursor_row_, filled_rows(grid_)});
+          browser_.resize(browse_total(), browse_height());
+        }
+        if (have_picture_) draw();
+        continue;
+      }
+      if (ch == KEY_MOUSE) {
+        MEVENT event{};
+        if (getmouse(&event) != OK) continue;
+        if (event.bstate & BUTTON4_PRESSED) return RawKey{terminal::KeyKind::wheel_up, {}};
+        if (event.bstate & BUTTON5_PRESSED) return RawKey{terminal::KeyKind::wheel_down, {}};
+        continue;
+      }
+      const terminal::KeyKind named = kind_of_named_key(ch);
+      if (named != terminal::KeyKind::text) return RawKey{named, {}};
+      return RawKey{terminal::KeyKind::text, decode_function_key(ch)};
+    }
+    if (ch == 0x1b) {
+      RawKey key = read_escape_sequence();
+      if (key.kind == terminal::KeyKind::dropped) continue;
+      return key;
+    }
+    return RawKey{terminal::KeyKind::text, keys::for_character(static_cast<char32_t>(ch))};
+  }
+}
+
+// The bytes after an ESC that curses did not make a key of: they follow at
+// once, so a short wait for each is enough to tell a sequence from the
+// Escape key.
+TerminalDevice::RawKey TerminalDevice::read_escape_sequence() {
+  std::string bytes = "\x1b";
+  while (true) {
+    const terminal::DecodedKey decoded = terminal::decode_escape_sequence(bytes, true);
+    if (decoded.kind != terminal::KeyKind::incomplete) {
+      // Bytes after the sequence are keys of their own.
+      for (std::size_t i = bytes.size(); i > decoded.used; --i)
+        unget_wch(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i - 1])));
+      return RawKey{decoded.kind, decoded.text};
+    }
+    wint_t ch = 0;
+    int kind = get_wch(&ch);
+    if (kind == ERR) {
+      pollfd input{STDIN_FILENO, POLLIN, 0};
+      if (::poll(&input, 1, 50) > 0) kind = get_wch(&ch);
+    }
+    if (kind == ERR || kind == KEY_CODE_YES || ch > 0x7e || ch < 0x20) {
+      if (kind == OK) unget_wch(static_cast<wchar_t>(ch));
+      if (kind == KEY_CODE_YES) unget_wch(static_cast<wchar_t>(ch));  // lost as a code: rare, and harmless
+      const terminal::DecodedKey last = terminal::decode_escape_sequence(bytes, false);
+      return RawKey{last.kind == terminal::KeyKind::incomplete ? terminal::KeyKind::dropped : last.kind, last.text};
+    }
+    bytes += static_cast<char>(ch);
+  }
+}
+
+bool TerminalDevice::has_history() const { return notes_ != nullptr && notes_->history != nullptr && !notes_->history->empty(); }
+
+std::size_t TerminalDevice::browse_total() const {
+  return (has_history() ? notes_->history->size() : 0) + static_cast<std::size_t>(screen_rows);
+}
+
+// The browser shows its position on the status line, or else on its own last row.
+int TerminalDevice::browse_height() const { return view_.status_row >= 0 ? view_.rows : view_.rows - 1; }
+
+std::optional<std::string> TerminalDevice::take_at_wait(const RawKey& key) {
+  const terminal::BrowseKey browse = terminal::browse_key(key.kind, key.text, in_reply());
+  if (browser_.is_open()) {
+    browser_.take(browse);
+    draw();
+    return std::nullopt;
+  }
+  if (has_history() && terminal::opens_browser(browse) && browse_height() >= 1) {
+    browser_.open(browse_total(), browse_height(), browse);
+    draw();
+    return std::nullopt;
+  }
+  if (key.kind == terminal::KeyKind::text) return key.text;
+  if (key.kind == terminal::KeyKind::shift_up || key.kind == terminal::KeyKind::shift_down) return keys::unidentified;
+  return std::nullopt;
+}
+
+void TerminalDevice::turn_mouse_on() {
+  if (mouse_on_) return;
+  mouse_on_ = true;
+  mouseinterval(0);
+  mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
+}
+
+// --- History and status line ----------------------------------------------------
+
+void TerminalDevice::draw_history_rows() {
+  const History& history = *notes_->history;
+  const int height = browse_height();
+  for (int i = 0; i < height && i < view_.rows; ++i) {
+    const std::size_t index = browser_.first() + static_cast<std::size_t>(i);
+    if (index < history.size()) {
+      const HistoryRow row = history.row(index);
+      for (int column = 0; column < view_.columns; ++column) {
+        const Cell& cell = row[static_cast<std::size_t>(column)];
+        put_cell(view_.top + i, view_.left + column,
+                 DisplayCell{static_cast<char32_t>(static_cast<unsigned char>(cell.ch)), cell.foreground, cell.background});
+      }
+    } else if (index < browse_total()) {
+      const int row = static_cast<int>(index - history.size());
+      for (int column = 0; column < view_.columns; ++column)
+        put_cell(view_.top + i, view_.left + column, grid_[static_cast<std::size_t>(row * screen_columns + column)]);
+    }
+  }
+  std::string indicator = " " + browser_.position_text() + " | PgUp PgDn Shift+Up/Down Home End | Esc or q: back ";
+  const int row = view_.status_row >= 0 ? view_.status_row : view_.top + height;
+  if (indicator.size() > static_cast<std::size_t>(view_.columns)) indicator = " " + browser_.position_text() + " | Esc: back ";
+  attron(A_REVERSE);
+  mvaddnstr(row, view_.left, indicator.c_str(), view_.columns);
+  attroff(A_REVERSE);
+}
+
+void TerminalDevice::draw_status_line() {
+  if (view_.status_row < 0 || notes_ == nullptr || browser_.is_open()) return;
+  terminal::StatusInput input;
+  input.program = program_name_;
+  input.wait = notes_->wait;
+  input.has_history = has_history();
+  input.working = notes_->working;
+  input.work = notes_->work;
+  input.now = std::chrono::steady_clock::now();
+  input.clock_readings = notes_->clock_readings;
+  input.timed = notes_->clock_times[1] - notes_->clock_times[0];
+  input.unicode = glyphs_ == PlotGlyphs::braille;
+  const std::string line = terminal::status_text(input, view_.columns);
+  attron(A_DIM);
+  mvaddstr(view_.status_row, view_.left, line.c_str());
+  attroff(A_DIM);
+}
 
 }  // namespace console

@@ -6,8 +6,12 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "device.hpp"
+#include "terminal/history_browser.hpp"
+#include "terminal/key_decoding.hpp"
+#include "terminal/view.hpp"
 
 struct screen;
 
@@ -26,6 +30,9 @@ class TerminalDevice final : public Device {
   TimeOfDay time_of_day() override;
   void close() override;
 
+  // The name the status line shows.
+  void set_program_name(std::string_view name) { program_name_ = name; }
+
  private:
   std::optional<std::string> read_key();
   void draw();
@@ -41,6 +48,34 @@ class TerminalDevice final : public Device {
   bool cursor_visible_ = false;
   std::array<short, 256> pairs_{};  // (foreground, background) -> curses pair, 0 = not yet made
   short next_pair_ = 1;
+
+  // --- The view, the history and the status line ---------------------------
+  struct RawKey {
+    terminal::KeyKind kind;
+    std::string text;
+  };
+  std::optional<RawKey> read_raw_key();
+  RawKey read_escape_sequence();
+  // What a key at a wait does: a key text for the program, or nothing when
+  // the history browser took it.
+  std::optional<std::string> take_at_wait(const RawKey& key);
+  void put_cell(int window_row, int window_column, const DisplayCell& cell);
+  void draw_screen_rows();
+  void draw_history_rows();
+  void draw_status_line();
+  int browse_height() const;
+  std::size_t browse_total() const;
+  bool has_history() const;
+  bool in_reply() const { return last_reason_ == ShowReason::waiting_for_reply || last_reason_ == ShowReason::reply_echo; }
+  void turn_mouse_on();
+
+  std::string program_name_;
+  terminal::View view_;
+  terminal::HistoryBrowser browser_;
+  // The Console's notes of the last showing; it outlives every wait.
+  const ConsoleNotes* notes_ = nullptr;
+  ShowReason last_reason_ = ShowReason::progress;
+  bool mouse_on_ = false;
 };
 
 }  // namespace console
