@@ -123,6 +123,7 @@ void TerminalDevice::close() {
   if (have_picture_) {
     const std::string text = grid_text(grid_);
     std::fwrite(text.data(), 1, text.size(), stdout);
+    if (!final_status_.empty()) std::fprintf(stdout, "%s%s\n", text.empty() || text.back() == '\n' ? "" : "\n", final_status_.c_str());
     std::fflush(stdout);
   }
 }
@@ -193,6 +194,8 @@ void TerminalDevice::show(const Picture& picture, ShowReason reason) {
   if (is_wait(reason) && has_history()) turn_mouse_on();
   grid_ = render(picture, glyphs_);
   have_picture_ = true;
+  if (reason == ShowReason::ended && notes_ != nullptr && LINES > screen_rows && COLS >= screen_columns)
+    final_status_ = status_line_text();
   cursor_row_ = picture.cursor_row;
   cursor_column_ = picture.cursor_column;
   cursor_visible_ = picture.cursor_visible;
@@ -350,9 +353,13 @@ void TerminalDevice::draw_history_rows() {
         put_cell(view_.top + i, view_.left + column, grid_[static_cast<std::size_t>(row * screen_columns + column)]);
     }
   }
-  std::string indicator = " " + browser_.position_text() + " | PgUp PgDn Shift+Up/Down Home End | Esc or q: back ";
+  // The position, and the keys while they fit beside it.
+  std::string indicator(1, ' ');
+  indicator += browser_.position_text();
+  const std::string_view keys_help = " | PgUp PgDn Shift+Up/Down Home End | Esc or q: back ";
+  const std::string_view short_help = " | Esc: back ";
+  indicator += indicator.size() + keys_help.size() <= static_cast<std::size_t>(view_.columns) ? keys_help : short_help;
   const int row = view_.status_row >= 0 ? view_.status_row : view_.top + height;
-  if (indicator.size() > static_cast<std::size_t>(view_.columns)) indicator = " " + browser_.position_text() + " | Esc: back ";
   attron(A_REVERSE);
   mvaddnstr(row, view_.left, indicator.c_str(), view_.columns);
   attroff(A_REVERSE);
@@ -360,6 +367,13 @@ void TerminalDevice::draw_history_rows() {
 
 void TerminalDevice::draw_status_line() {
   if (view_.status_row < 0 || notes_ == nullptr || browser_.is_open()) return;
+  const std::string line = status_line_text();
+  attron(A_DIM);
+  mvaddstr(view_.status_row, view_.left, line.c_str());
+  attroff(A_DIM);
+}
+
+std::string TerminalDevice::status_line_text() const {
   terminal::StatusInput input;
   input.program = program_name_;
   input.wait = notes_->wait;
@@ -370,10 +384,7 @@ void TerminalDevice::draw_status_line() {
   input.clock_readings = notes_->clock_readings;
   input.timed = notes_->clock_times[1] - notes_->clock_times[0];
   input.unicode = glyphs_ == PlotGlyphs::braille;
-  const std::string line = terminal::status_text(input, view_.columns);
-  attron(A_DIM);
-  mvaddstr(view_.status_row, view_.left, line.c_str());
-  attroff(A_DIM);
+  return terminal::status_text(input, view_.columns);
 }
 
 }  // namespace console

@@ -63,6 +63,7 @@ class TerminalDevice final : public Device {
   void draw_screen_rows();
   void draw_history_rows();
   void draw_status_line();
+  std::string status_line_text() const;
   int browse_height() const;
   std::size_t browse_total() const;
   bool has_history() const;
@@ -76,6 +77,8 @@ class TerminalDevice final : public Device {
   const ConsoleNotes* notes_ = nullptr;
   ShowReason last_reason_ = ShowReason::progress;
   bool mouse_on_ = false;
+  // The status line as the program ended, left under its last screen.
+  std::string final_status_;
 };
 
 }  // namespace console
