@@ -22,23 +22,26 @@ void History::append(const TextScreen& screen, int row) {
   Block& block = blocks_.back();
   block.starts.push_back(static_cast<std::uint32_t>(block.bytes.size()));
 
+  // The cells of one row lie side by side.
+  const Cell* cells = &screen.cell(row, 1);
   int length = screen_columns;
-  while (length > 0 && screen.cell(row, length).ch == ' ') --length;
-  const std::size_t header = block.bytes.size();
-  block.bytes.push_back(static_cast<char>(length));
-  block.bytes.push_back(0);
+  while (length > 0 && cells[length - 1].ch == ' ') --length;
+  char encoded[2 + 2 * screen_columns + screen_columns];
+  std::size_t at = 2;
   int runs = 0;
-  for (int column = 1; column <= screen_columns;) {
-    const std::uint8_t colour = colour_byte(screen.cell(row, column));
+  for (int column = 0; column < screen_columns;) {
+    const std::uint8_t colour = colour_byte(cells[column]);
     int count = 1;
-    while (column + count <= screen_columns && colour_byte(screen.cell(row, column + count)) == colour) ++count;
-    block.bytes.push_back(static_cast<char>(count));
-    block.bytes.push_back(static_cast<char>(colour));
+    while (column + count < screen_columns && colour_byte(cells[column + count]) == colour) ++count;
+    encoded[at++] = static_cast<char>(count);
+    encoded[at++] = static_cast<char>(colour);
     ++runs;
     column += count;
   }
-  block.bytes[header + 1] = static_cast<char>(runs);
-  for (int column = 1; column <= length; ++column) block.bytes.push_back(screen.cell(row, column).ch);
+  encoded[0] = static_cast<char>(length);
+  encoded[1] = static_cast<char>(runs);
+  for (int column = 0; column < length; ++column) encoded[at++] = cells[column].ch;
+  block.bytes.append(encoded, at);
   ++size_;
 
   // Let the oldest block go once a whole block more than asked is kept.
