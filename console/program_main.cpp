@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "interrupt.hpp"
+#include "program_help.hpp"
 #include "program_options.hpp"
 #include "program_end.hpp"
 #include "session_log.hpp"
@@ -61,9 +62,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     return 2;
   }
   if (parsed.options.help) {
-    std::printf("Usage: %.*s [OPTION]\n\n%.*s\n", static_cast<int>(info.name.size()), info.name.data(),
-                static_cast<int>(info.help.size()), info.help.data());
-    std::printf("\n  --log FILE  keep in FILE every row that scrolls off the screen, and the last screen\n");
+    std::fputs(help_text(info).c_str(), stdout);
     return 0;
   }
   if (parsed.options.version) {

@@ -27,6 +27,14 @@ struct ParsedOptions {
 // Reads the arguments after the program's name.
 ParsedOptions parse_program_options(std::span<const char* const> arguments);
 
+// The options as --help lists them.
+inline constexpr std::string_view program_options_help =
+    "Options:\n"
+    "  -h, --help     print this help and exit\n"
+    "  -V, --version  print the version and exit\n"
+    "  --log FILE     keep in FILE every row that scrolls off the screen, and the\n"
+    "                 last screen, as plain text\n";
+
 // The line that ends every complaint about the command line.
 inline constexpr std::string_view options_hint = "try --help";
 
