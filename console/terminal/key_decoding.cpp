@@ -99,10 +99,13 @@ DecodedKey decode_escape_sequence(std::string_view bytes, bool more_may_follow) 
   }
   if (modifier == 2 && (final == 'A' || final == 'B'))
     return kind_key(final == 'A' ? KeyKind::shift_up : KeyKind::shift_down, used);
-  if (modifier != 1) return kind_key(KeyKind::dropped, used);  // Ctrl, Alt and the like: no key of the suite
-  if (final == '~') return tilde_key(first, used);
-  if (first > 1) return kind_key(KeyKind::dropped, used);
-  return letter_key(final, used);
+  DecodedKey key = final == '~' ? tilde_key(first, used)
+                   : first > 1   ? kind_key(KeyKind::dropped, used)
+                                 : letter_key(final, used);
+  // Ctrl, Alt or Shift with a key the device knows: a key without a scan
+  // code in the suite, as when curses itself reads it.
+  if (modifier != 1 && key.kind == KeyKind::text) key.text = keys::unidentified;
+  return key;
 }
 
 }  // namespace console::terminal

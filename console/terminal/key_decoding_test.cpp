@@ -38,9 +38,17 @@ TEST(KeyDecoding, BrowsingKeysAndTheWheelAreTheDevicesOwn) {
   EXPECT_EQ(decode_escape_sequence("\x1b[Ma!!", true).kind, KeyKind::wheel_down);
 }
 
+TEST(KeyDecoding, AKnownKeyWithCtrlOrAltIsAKeyWithoutAScanCode) {
+  for (const std::string bytes : {"\x1b[1;5D", "\x1b[1;3A", "\x1b[5;5~", "\x1b[1;2H"}) {
+    const DecodedKey decoded = decode_escape_sequence(bytes, true);
+    EXPECT_EQ(decoded.kind, KeyKind::text) << bytes.substr(1);
+    EXPECT_EQ(decoded.text, keys::unidentified) << bytes.substr(1);
+  }
+}
+
 TEST(KeyDecoding, UnknownSequencesAreDroppedWhole) {
-  for (const std::string bytes : {"\x1b[99~", "\x1b[1;5D", "\x1b[1;3A", "\x1b[<0;3;4M", "\x1b[<64;3;4m", "\x1b[?1;2c",
-                                  "\x1bOx", "\x1bx"}) {
+  for (const std::string bytes : {"\x1b[99~", "\x1b[99;5~", "\x1b[2;5X", "\x1b[<0;3;4M", "\x1b[<64;3;4m",
+                                  "\x1b[?1;2c", "\x1bOx", "\x1bx"}) {
     const DecodedKey decoded = decode_escape_sequence(bytes, true);
     EXPECT_EQ(decoded.kind, KeyKind::dropped) << bytes.substr(1);
     EXPECT_EQ(decoded.used, bytes.size()) << bytes.substr(1);

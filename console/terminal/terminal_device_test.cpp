@@ -65,6 +65,21 @@ TEST(TerminalDevice, HistoryBrowsingTakesItsKeysAndGivesThemToNobody) {
   EXPECT_NE(run.output.find("rows 1-23 of 42"), std::string::npos);
 }
 
+TEST(TerminalDevice, TheWheelBrowsesWhereCursesReadsTheMouseItself) {
+  // xterm's description has mouse reports: the history turns them on, and
+  // curses hands the device the wheel.
+  const auto run = run_in_pty({24, 80, "xterm-256color"}, {wheel_up, "q", "7"}, [](Console& con, const auto& report) {
+    for (int line = 1; line <= 40; ++line) con.print_text("LINE " + std::to_string(line));
+    report(named(con.wait_key()));
+  });
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.reported, "7 ");
+  EXPECT_NE(run.output.find("\x1b[?1006;1000h"), std::string::npos);  // its way to turn them on
+  // Given back to the shell with the reports off, whatever curses sent for it.
+  EXPECT_NE(run.output.rfind("\x1b[?1000l\x1b[?1006l"), std::string::npos);
+  EXPECT_NE(run.output.find("rows 17-39 of 42"), std::string::npos);
+}
+
 TEST(TerminalDevice, AStatusLineWhenTheWindowHasARowToSpare) {
   const auto body = [](Console& con, const auto&) {
     con.clock_seconds();
