@@ -53,9 +53,10 @@ TEST(TerminalDevice, HistoryBrowsingTakesItsKeysAndGivesThemToNobody) {
     report(con.prompt_text("WORD"));
   };
   // PgUp opens, Shift+Up and q are the browser's; Home opens at a key
-  // wait, Esc leaves; the wheel opens, Q leaves. In a reply Home is the
+  // wait, Esc leaves (the empty chunks are pauses: Esc and a key that
+  // follows it at once would be Alt with the key); the wheel opens, Q leaves. In a reply Home is the
   // line editor's, while PgUp still browses.
-  const auto run = run_in_pty({}, {page_up, shift_up, "q", home, "\x1b", "7", wheel_up, "Q", "8", "a", home, "b",
+  const auto run = run_in_pty({}, {page_up, shift_up, "q", home, "\x1b", "", "", "7", wheel_up, "Q", "8", "a", home, "b",
                                    page_up, "q", "\r"},
                               body);
   ASSERT_TRUE(run.finished);

@@ -31,7 +31,8 @@ struct PtyRun {
 using PtyBody = std::function<void(Console& con, const std::function<void(const std::string&)>& report)>;
 
 // Each chunk of typed bytes is written after a short pause, so that the
-// device reads each as one key or one escape sequence.
+// device reads each as one key or one escape sequence; an empty chunk is
+// one more pause.
 PtyRun run_in_pty(const PtyOptions& options, const std::vector<std::string>& typed, const PtyBody& body);
 
 // The same for a built program: its arguments after the name, split at
