@@ -5,11 +5,15 @@
 #include <cfenv>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "interrupt.hpp"
 #include "program_options.hpp"
+#include "pictures/graphics_mode.hpp"
+#include "pictures/picture_files.hpp"
 #include "program_end.hpp"
 #include "terminal_device.hpp"
 #include "transcript_device.hpp"
@@ -22,18 +26,47 @@ namespace console {
 
 std::string_view suite_version() { return LAB_VERSION; }
 
+namespace {
+
+// What --help says after the program's own paragraph.
+constexpr char options_help[] =
+    "Options:\n"
+    "  -h, --help        show this text and end\n"
+    "  -V, --version     show the version and end\n"
+    "  --pictures DIR    write the screen at every wait for input and at the end\n"
+    "                    as DIR/<program>-NNNN.png, 640x350 (DIR is made if missing)\n"
+    "\n"
+    "In a terminal the plot surface is shown as a picture where the terminal can\n"
+    "show one (kitty graphics, else sixel), otherwise in braille dots, or in ASCII\n"
+    "where the locale is not UTF-8. FOURIER_LAB_GRAPHICS=kitty, sixel, braille or\n"
+    "ascii forces the choice. A terminal that does not tell the size of its cells\n"
+    "in pixels is assumed to have cells of 10x20 pixels.\n";
+
+}  // namespace
+
 RunResult run_on_device(Device& device, const ProgramBody& body) {
   std::feclearexcept(FE_ALL_EXCEPT);
   Console console(device);
   RunResult result;
+  // The last showings can fail to write a picture file too.
+  auto show_last = [&](auto&& show) {
+    try {
+      show();
+    } catch (const OutputFailed& failed) {
+      result = RunResult{74, failed.message};
+    }
+  };
   try {
     body(console);
     console.check_faults();
   } catch (const ProgramEnded& ended) {
     result.status = ended.status;
   } catch (const ArithmeticStop& stop) {
-    console.show_fault(stop.message);
     result = RunResult{1, stop.message};
+    show_last([&] { console.show_fault(stop.message); });
+    if (result.status == 74) return result;
+  } catch (const OutputFailed& failed) {
+    return RunResult{74, failed.message};
   } catch (const InputExhausted& exhausted) {
     return RunResult{3, exhausted.message};
   } catch (const Interrupted& interrupted) {
@@ -41,7 +74,7 @@ RunResult run_on_device(Device& device, const ProgramBody& body) {
   } catch (const std::exception& error) {
     return RunResult{70, std::string("internal error: ") + error.what()};
   }
-  console.show_ended();
+  show_last([&] { console.show_ended(); });
   return result;
 }
 
@@ -55,12 +88,28 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
   if (parsed.options.help) {
     std::printf("Usage: %.*s [OPTION]\n\n%.*s\n", static_cast<int>(info.name.size()), info.name.data(),
                 static_cast<int>(info.help.size()), info.help.data());
+    std::printf("\n%s", options_help);
     return 0;
   }
   if (parsed.options.version) {
     std::printf("%.*s (fourier lab) %.*s\n", static_cast<int>(info.name.size()), info.name.data(),
                 static_cast<int>(suite_version().size()), suite_version().data());
     return 0;
+  }
+
+  auto complain = [&](const std::string& message) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), message.c_str());
+    return 2;
+  };
+  const GraphicsSetting graphics = graphics_setting(std::getenv(graphics_variable));
+  if (!graphics.error.empty()) return complain(std::string(graphics.error));
+  std::optional<PictureFiles> picture_files;
+  if (!parsed.options.pictures_directory.empty()) {
+    try {
+      picture_files.emplace(parsed.options.pictures_directory, std::string(info.name));
+    } catch (const std::exception& error) {
+      return complain(error.what());
+    }
   }
 
   std::setlocale(LC_ALL, "");
@@ -71,9 +120,10 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     try {
       const PlotGlyphs glyphs = locale_plot_glyphs();
       if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-        device = std::make_unique<TerminalDevice>(glyphs);
+        device = std::make_unique<TerminalDevice>(glyphs, graphics.forced);
       else
         device = std::make_unique<TranscriptDevice>(STDIN_FILENO, stdout, glyphs);
+      if (picture_files) device = std::make_unique<PictureFileDevice>(std::move(device), std::move(*picture_files));
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%.*s: cannot use the terminal: %s\n", static_cast<int>(info.name.size()),
                    info.name.data(), error.what());

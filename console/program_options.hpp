@@ -12,6 +12,8 @@ namespace console {
 struct ProgramOptions {
   bool help = false;
   bool version = false;
+  // --pictures DIR: a PNG of the screen at every wait and at the end.
+  std::string pictures_directory;
 };
 
 struct ParsedOptions {
