@@ -89,6 +89,11 @@ void AnswerReader::take_sequence(std::string_view sequence) {
 
 void AnswerReader::feed(std::string_view bytes) {
   for (const char byte : bytes) {
+    if (skipping_) {
+      if (byte == '\a' || (byte == '\\' && previous_ == escape)) skipping_ = false;
+      previous_ = byte;
+      continue;
+    }
     if (pending_.empty()) {
       if (byte == escape)
         pending_ += byte;
@@ -99,7 +104,11 @@ void AnswerReader::feed(std::string_view bytes) {
     pending_ += byte;
     const std::size_t end = sequence_end(pending_);
     if (end == 0) {
-      if (pending_.size() > longest_reply) pending_.clear();
+      if (pending_.size() > longest_reply) {
+        pending_.clear();
+        skipping_ = true;
+        previous_ = byte;
+      }
       continue;
     }
     take_sequence(std::string_view(pending_).substr(0, end));

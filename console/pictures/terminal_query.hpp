@@ -51,6 +51,8 @@ class AnswerReader {
 
   TerminalAnswers answers_;
   std::string pending_;  // an escape sequence begun and not yet ended
+  bool skipping_ = false;
+  char previous_ = '\0';  // inside a string too long to be a reply: dropped to its end
 };
 
 // Sends the queries to output_fd and reads the replies from input_fd until
