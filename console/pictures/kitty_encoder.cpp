@@ -1,10 +1,6 @@
 #include "pictures/kitty_encoder.hpp"
 
-#include <zlib.h>
-
-#include <stdexcept>
-
-#include "pictures/ega_palette.hpp"
+#include "pictures/png_file.hpp"
 
 namespace console {
 namespace {
@@ -31,30 +27,10 @@ void append_base64(std::string& out, const unsigned char* data, std::size_t size
   }
 }
 
-std::string compressed_rgb(const IndexedImage& image) {
-  std::string rgb(image.pixels.size() * 3, '\0');
-  char* out = rgb.data();
-  for (const std::uint8_t index : image.pixels) {
-    const Rgb& colour = ega_palette[index & 15];
-    *out++ = static_cast<char>(colour.red);
-    *out++ = static_cast<char>(colour.green);
-    *out++ = static_cast<char>(colour.blue);
-  }
-  uLongf size = compressBound(static_cast<uLong>(rgb.size()));
-  std::string packed(size, '\0');
-  // The fastest level: the picture is mostly long runs of one colour and
-  // rows repeated by the scaling, which even level 1 finds.
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rgb.data()),
-                static_cast<uLong>(rgb.size()), 1) != Z_OK)
-    throw std::runtime_error("cannot compress the picture");
-  packed.resize(size);
-  return packed;
-}
-
 }  // namespace
 
 std::string kitty_picture(const IndexedImage& image, int columns, int rows) {
-  const std::string packed = compressed_rgb(image);
+  const std::string packed = png_bytes(image, 1);
   std::string payload;
   payload.reserve((packed.size() + 2) / 3 * 4);
   append_base64(payload, reinterpret_cast<const unsigned char*>(packed.data()), packed.size());
@@ -65,8 +41,7 @@ std::string kitty_picture(const IndexedImage& image, int columns, int rows) {
     const bool last = at + chunk_size >= payload.size();
     out += "\x1b_G";
     if (at == 0) {
-      out += "a=T,f=24,o=z,s=" + std::to_string(image.width) + ",v=" + std::to_string(image.height) +
-             ",i=" + std::to_string(kitty_image_id) + ",p=" + std::to_string(kitty_placement_id) +
+      out += "a=T,f=100,i=" + std::to_string(kitty_image_id) + ",p=" + std::to_string(kitty_placement_id) +
              ",c=" + std::to_string(columns) + ",r=" + std::to_string(rows) + ",C=1,q=2,";
     }
     out += last ? "m=0;" : "m=1;";

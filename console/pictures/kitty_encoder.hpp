@@ -1,6 +1,7 @@
 #pragma once
-// Pictures in the kitty graphics protocol: the image as 24-bit RGB, zlib
-// compressed, base64 in chunks, placed at the cursor over a given number
+// Pictures in the kitty graphics protocol: the image as a 16-colour PNG
+// (a quarter of the bytes of 24-bit RGB to compress, so the fastest to
+// make), base64 in chunks, placed at the cursor over a given number
 // of cells. Sending it again under the same image id replaces the old
 // picture, so a long session keeps one image in the terminal.
 

@@ -1,11 +1,10 @@
 // The pictures of a real plot, the phase plot after a shift of 3, checked
-// through each way they leave the program: the kitty payload and the sixel
-// string decoded back, and the PNG file of a run from the shell.
+// through each way they leave the program: the kitty payload (a PNG in
+// base64) and the sixel string decoded back, and the PNG file of a run from the shell.
 
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sixel.h>
-#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -93,22 +92,20 @@ TEST(PhasePlotPicture, TheKittyPayloadDecodesToTheScaledPixels) {
     ++chunks;
     at = end + 2;
   }
-  for (const char* key : {"a=T", "f=24", "o=z", "s=800", "v=500", "i=7291", "p=1", "c=80", "r=25", "C=1", "q=2"})
+  for (const char* key : {"a=T", "f=100", "i=7291", "p=1", "c=80", "r=25", "C=1", "q=2"})
     EXPECT_NE(("," + keys_of_first + ",").find(std::string(",") + key + ","), std::string::npos) << key;
-  const std::string packed = base64_decoded(payload);
-  std::string rgb(800 * 500 * 3, '\0');
-  uLongf size = static_cast<uLongf>(rgb.size());
-  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(rgb.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
-                       static_cast<uLong>(packed.size())),
-            Z_OK);
-  ASSERT_EQ(size, rgb.size());
+  const std::string png = base64_decoded(payload);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
+  ASSERT_EQ(image.width, 800u);
+  ASSERT_EQ(image.height, 500u);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<Rgb> rgb(800 * 500);
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
   int differing = 0;
-  for (std::size_t i = 0; i < scaled.pixels.size(); ++i) {
-    const Rgb expected = ega_palette[scaled.pixels[i]];
-    const Rgb got{static_cast<std::uint8_t>(rgb[i * 3]), static_cast<std::uint8_t>(rgb[i * 3 + 1]),
-                  static_cast<std::uint8_t>(rgb[i * 3 + 2])};
-    if (got != expected) ++differing;
-  }
+  for (std::size_t i = 0; i < scaled.pixels.size(); ++i)
+    if (rgb[i] != ega_palette[scaled.pixels[i]]) ++differing;
   EXPECT_EQ(differing, 0);
   EXPECT_LE(sent.size(), 150u * 1024u);
 }
