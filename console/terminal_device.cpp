@@ -133,10 +133,12 @@ void TerminalDevice::draw() {
   const int rows = LINES < screen_rows ? LINES : screen_rows;
   const int columns = COLS < screen_columns ? COLS : screen_columns;
   // Under a picture the cells stay blank, so that no text shows through it.
-  const bool under_picture = pictures_ && pictures_->has_plot();
+  const CellArea covered = pictures_ && pictures_->has_plot() ? picture_area() : CellArea{0, 0, 0, 0, 1};
   static const DisplayCell blank{};
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
+      const bool under_picture = row >= covered.top && row < covered.top + covered.rows && column >= covered.left &&
+                                 column < covered.left + covered.columns;
       const DisplayCell& cell = under_picture ? blank : grid_[static_cast<std::size_t>(row * screen_columns + column)];
       const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
       attr_t attributes = A_NORMAL;
@@ -229,17 +231,18 @@ std::pair<int, int> driver_window_cells() {
   return {size.ws_col, size.ws_row};
 }
 
+}  // namespace
+
 // The cells the screen occupies: the top-left 80 x 25 of the window, less
-// the row of the notice when the window is too small.
-CellArea screen_area() {
+// the row of the notice when the window is too small; of them, the ones
+// the picture covers.
+CellArea TerminalDevice::picture_area() const {
   CellArea area;
   area.rows = LINES < screen_rows ? LINES : screen_rows;
   area.columns = COLS < screen_columns ? COLS : screen_columns;
   if (LINES < screen_rows || COLS < screen_columns) area.rows -= 1;
-  return area;
+  return picture_cells(pictures_->mode(), area, LINES);
 }
-
-}  // namespace
 
 void TerminalDevice::choose_graphics(std::optional<GraphicsMode> forced) {
   TerminalAnswers answers;
@@ -265,7 +268,7 @@ void TerminalDevice::update_picture(const Picture& picture) {
     return;
   }
   const bool had_picture = pictures_->showing();
-  const std::string bytes = pictures_->update(picture, screen_area());
+  const std::string bytes = pictures_->update(picture, picture_area());
   // Text written over a sixel picture does not take all of it away; a
   // cleared screen does, and curses then draws the text screen afresh.
   if (had_picture && !pictures_->showing() && pictures_->mode() == GraphicsMode::sixel) clearok(curscr, TRUE);
@@ -278,7 +281,7 @@ void TerminalDevice::redraw_picture_after_resize() {
   pictures_->redraw_at(learned_cell_size(driver_window_pixels(), columns, rows, {}).value_or(pictures_->cell()));
   if (!have_picture_) return;
   draw();
-  send_picture_bytes(pictures_->repeat(screen_area()));
+  send_picture_bytes(pictures_->repeat(picture_area()));
 }
 
 void TerminalDevice::send_picture_bytes(const std::string& bytes) {

@@ -15,6 +15,7 @@ struct screen;
 namespace console {
 
 class TerminalPicture;
+struct CellArea;
 
 class TerminalDevice final : public Device {
  public:
@@ -41,6 +42,7 @@ class TerminalDevice final : public Device {
   void update_picture(const Picture& picture);
   void redraw_picture_after_resize();
   void send_picture_bytes(const std::string& bytes);
+  CellArea picture_area() const;
   std::unique_ptr<TerminalPicture> pictures_;  // none: the plot surface is drawn in cells
   std::string typed_during_start_;                  // keys typed while the terminal was asked
 

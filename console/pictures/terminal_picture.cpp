@@ -8,10 +8,6 @@ namespace {
 
 constexpr char save_cursor[] = "\x1b" "7";
 constexpr char restore_cursor[] = "\x1b" "8";
-// Sixel scrolling off while the picture is drawn: a picture that reaches
-// the bottom row would otherwise scroll the whole screen up.
-constexpr char sixel_scrolling_off[] = "\x1b[?80h";
-constexpr char sixel_scrolling_on[] = "\x1b[?80l";
 
 std::string move_to(int row, int column) {
   return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
@@ -19,14 +15,21 @@ std::string move_to(int row, int column) {
 
 }  // namespace
 
+CellArea picture_cells(GraphicsMode mode, const CellArea& screen, int window_rows) {
+  CellArea cells = screen;
+  if (mode == GraphicsMode::sixel && screen.top + screen.rows >= window_rows) cells.rows = window_rows - 1 - screen.top;
+  if (cells.rows < 0) cells.rows = 0;
+  return cells;
+}
+
 std::string TerminalPicture::encode(const IndexedImage& scaled, const CellArea& area) const {
   std::string out = save_cursor + move_to(area.top, area.left);
   if (mode_ == GraphicsMode::kitty) {
     out += kitty_picture(scaled, area.columns, area.rows);
   } else {
-    out += sixel_scrolling_off;
+    // Sixel scrolling stays as the terminal has it: turned off (DECSDM),
+    // xterm draws at the screen's top-left corner, wherever the cursor is.
     out += sixel_picture(scaled);
-    out += sixel_scrolling_on;
   }
   out += restore_cursor;
   return out;
@@ -73,7 +76,7 @@ const char* picture_restore_bytes(GraphicsMode mode) {
   // terminal reads what follows as commands again.
   switch (mode) {
     case GraphicsMode::kitty: return "\x1b\\\x1b_Ga=d,d=I,i=7291,q=2\x1b\\";
-    case GraphicsMode::sixel: return "\x1b\\\x1b[?80l\x1b[2J";
+    case GraphicsMode::sixel: return "\x1b\\\x1b[2J";
     default: return "";
   }
 }

@@ -23,6 +23,12 @@ struct CellArea {
   bool operator==(const CellArea&) const = default;
 };
 
+// The cells the picture covers, of the screen's cells on a terminal of
+// window_rows rows. A sixel picture that reaches the terminal's last row
+// scrolls the screen or is cut short (xterm does both, by its sixel
+// scrolling mode), so there it leaves that row to the cells.
+CellArea picture_cells(GraphicsMode mode, const CellArea& screen, int window_rows);
+
 class TerminalPicture {
  public:
   TerminalPicture(GraphicsMode mode, CellSize cell) : mode_(mode), cell_(cell) {}
