@@ -20,9 +20,12 @@ std::vector<int> numbers(std::string_view text) {
   std::size_t at = 0;
   while (at <= text.size()) {
     const std::size_t end = std::min(text.find(';', at), text.size());
-    int value = -1;
-    const auto [ptr, error] = std::from_chars(text.data() + at, text.data() + end, value);
-    if (error != std::errc() || ptr != text.data() + end) return {};
+    // An empty field is the default, 0, as in "ESC [ ? 62 ; c".
+    int value = 0;
+    if (end > at) {
+      const auto [ptr, error] = std::from_chars(text.data() + at, text.data() + end, value);
+      if (error != std::errc() || ptr != text.data() + end) return {};
+    }
     values.push_back(value);
     at = end + 1;
   }

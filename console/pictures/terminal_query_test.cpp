@@ -75,6 +75,7 @@ TEST(TerminalQuery, TheChoiceFollowsWhatTheTerminalAnswers) {
       {"neither", plain_attributes, GraphicsMode::braille, GraphicsMode::ascii},
       {"kitty query refused", kitty_refused + plain_attributes, GraphicsMode::braille, GraphicsMode::ascii},
       {"4 as the terminal class only", "\x1b[?4;6c", GraphicsMode::braille, GraphicsMode::ascii},
+      {"an empty last field", kitty_ok + "\x1b[?62;c", GraphicsMode::kitty, GraphicsMode::kitty},
   };
   for (const Case& c : cases) {
     ScriptedTerminal terminal;
@@ -119,7 +120,7 @@ TEST(TerminalQuery, MalformedAnswersAreDroppedNeverTakenAsKeys) {
   };
   const Case cases[] = {
       {"attributes without a final byte", "\x1b[?62;4"},
-      {"attributes with an empty list", "\x1b[?c"},
+      {"attributes with an intermediate byte", "\x1b[?62;4 c"},
       {"attributes with a junk parameter", "\x1b[?62;4:1c"},
       {"a graphics reply never ended", "\x1b_Gi=31;OK"},
       {"a cell size with a missing field", "\x1b[6;20t"},
