@@ -20,7 +20,7 @@ class ThrmAdd final : public dft::DftCore {
  private:
   // Indices in free format and values in "##.#####", never converted: this
   // program has no polar form.
-  void print_spectrum_table() override;
+  void print_spectrum_table(int column) override;
 
   // The next block of the explanatory text.
   void show_intro_text();

@@ -18,18 +18,6 @@ class ThrmShift final : public dft::DftCore {
   void shift_illustration();
 
  private:
-  // Every table is shown in polar form, the time column's too: an impulse
-  // of positive height keeps its values (magnitude = value, phase 0).
-  void print_spectrum_table() override;
-  // Fixed scales: magnitude 32 at the top of the upper panel, phases from
-  // +180 to -180 over the lower one.
-  void plot_scales() override;
-  // The magnitude the table printer has already converted.
-  float plotted_magnitude(int I) const override;
-  // The phase, in degrees about the lower panel's middle line, in place of
-  // a time value.
-  void plot_point(int I) override;
-
   void show_intro_text();
   // A shift whose row the time column has, asked until one comes.
   void ask_shift();

@@ -18,13 +18,6 @@ class ThrmStretch final : public dft::DftCore {
   void stretch_illustration();
 
  private:
-  // Time values run both ways from the lower panel's middle line, so the
-  // panel is labelled with the signed half scale at its top and its foot.
-  void print_time_scale() override;
-  // The table printer has already turned the spectrum into magnitude and
-  // phase: the magnitude is plotted as it stands.
-  float plotted_magnitude(int I) const override;
-
   void show_intro_text();
   // Z1 = +8, -8, +8, -8 at rows 0, spacing, 2 spacing and 3 spacing; its
   // time table, transform, spectrum table and plot.

@@ -1,6 +1,6 @@
 // A look at the core's plot in a real terminal: the spectrum table and the
 // two panels of a 32-point impulse, as the theorem programs show them.
-// Built for the developers beside the tests; not one of the suite's programs.
+// Built for the developers into build/tools; not one of the suite's programs.
 
 #include "dft_core.hpp"
 #include "program_main.hpp"

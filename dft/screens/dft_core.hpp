@@ -1,35 +1,36 @@
 #pragma once
 // The DFT core shared by the theorem programs and the time trials: the
 // program-wide state (Q, the angle step, the tables C, S, C2, S2 and the
-// transform settings), the direct-summation engine, the spectrum tables and
-// the two-panel spectrum plot.
+// transform settings), the engine's two wrappers, the spectrum tables and
+// the two-panel spectrum plot. The arithmetic itself is in dft_maths.
 //
-// A program that varies a routine derives from DftCore. Where the variation
-// is only a number or a caption it sets the layouts below ("this program puts
-// its lower base line at y = 235"); where a routine computes or prints
-// differently it overrides that routine:
+// A program varies the core by data wherever the variation is data: a
+// number, a caption, a text beside a tick or a choice of quantity. It sets
+// the layouts below in its constructor:
 //
 //   class ThrmShift final : public dft::DftCore {
 //    public:
 //     explicit ThrmShift(console::Console& con) : DftCore(con) {
-//       table_layout.blank_line_after_polar_heading = true;
+//       table_layout.polar_time_table = true;
 //       plot_layout.lower_base_line_y = 235;  // phases around the middle line
+//       plot_layout.lower_panel = dft::LowerPanel::phase;
 //     }
-//     void plot_point(int I) override;  // the phase instead of the time value
 //   };
+//
+// One routine stays virtual, because a program prints it genuinely
+// differently: print_spectrum_table, whose rows thrm-add prints in a format
+// of its own (indices in free format, values in "##.#####"). Nothing else is
+// overridden.
 
+#include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "console.hpp"
+#include "direct_transform.hpp"
 #include "table.hpp"
 
 namespace dft {
-
-// The columns of C and S.
-inline constexpr int time_column = 1;
-inline constexpr int frequency_column = 2;
 
 struct Caption {
   int row;
@@ -43,6 +44,27 @@ struct TableLayout {
   // programs leave an empty line, as after the cosine/sine heading.
   bool blank_line_after_polar_heading = false;
   std::string_view time_heading = " T                              T";
+  // When FORM is "P", tables of the time column are shown in polar form
+  // too, converted in place like the spectrum (thrm-shift: an impulse of
+  // positive height keeps its values, magnitude = value and phase 0).
+  bool polar_time_table = false;
+};
+
+// The number a scale text ends with, if any, worked out as the plot starts.
+enum class ScaleNumber { none, FMAX, half_FMAX, TMAX, half_TMAX };
+
+// A text at column 2 of a row beside the ticks: the text, then the number
+// in free format after it on the same line; each ends its line.
+struct ScaleText {
+  int row;
+  std::string_view text;
+  ScaleNumber number = ScaleNumber::none;
+};
+
+// What the lower panel shows of each index.
+enum class LowerPanel {
+  time_value,  // C of the time column
+  phase,       // S of the frequency column, in degrees (the polar spectrum)
 };
 
 // What the spectrum plot draws that a program may change by data.
@@ -51,8 +73,18 @@ struct PlotLayout {
   // fixed numbers leaves them unset.
   std::optional<float> full_scale_frequency = 16.0f;
   std::optional<float> full_scale_time = 64.0f;
-  // Time value 0 lies on the lower base line.
+  // Pixels per unit fixed by the program, in place of 150 / FMAX and
+  // 150 / TMAX.
+  std::optional<float> fixed_SYF;
+  std::optional<float> fixed_SYT;
+  // Value 0 of the lower panel lies on the lower base line.
   int lower_base_line_y = 310;
+  LowerPanel lower_panel = LowerPanel::time_value;
+  // Beside the four ticks, top to bottom.
+  std::array<ScaleText, 4> scale_texts{{{1, "", ScaleNumber::FMAX},
+                                        {6, "", ScaleNumber::half_FMAX},
+                                        {12, "", ScaleNumber::TMAX},
+                                        {17, "", ScaleNumber::half_TMAX}}};
   Caption upper_caption{2, 10, "FREQUENCY DOMAIN (MAG)"};
   Caption lower_caption{14, 12, "TIME DOMAIN"};
 };
@@ -78,40 +110,40 @@ class DftCore {
   void clear_second_tables();
 
   // --- The engine ---------------------------------------------------------
-  // Adds the Q terms of every destination value of rows 0 to Q-1 to what the
-  // cell holds and divides by DIV; cosines and sines are evaluated afresh
-  // for every term.
+  // The kernel (direct_transform) with the settings SRC, DST, DIV and SGN.
   void transform();
   // SRC, DST, DIV and SGN for the time column to the frequency column.
   void set_forward_settings();
-  // Time column to frequency column: clear, header, transform, table, pause.
+  // Time column to frequency column: clear, header, transform, the polar
+  // form when FORM asks for it, table, pause.
   void forward_transform();
   // Frequency column back to the time column, with the reconstruction heading.
   void inverse_transform();
+  // Column `column` in the form FORM asks for: when FORM is "P" the
+  // frequency column (and the time column, where the table layout says so)
+  // converted in place to magnitude and phase; otherwise left as it is.
+  void convert_to_form(int column);
 
   // --- The spectrum tables ------------------------------------------------
   void print_table_header();
-  // Converts column DST to magnitude and phase when FORM is "P" and DST is
-  // the frequency column, then prints its rows.
-  virtual void print_spectrum_table();
+  // The Q/2 rows of one column, two indices to a row, as it stands.
+  virtual void print_spectrum_table(int column);
   void print_reconstruction_header();
   void print_time_header();
   // The time column's table, as the theorem programs show a test function:
-  // the time heading, the rows of column 1, an empty line and the pause.
+  // the time heading, the rows of column 1 in FORM's form, an empty line
+  // and the pause.
   void print_time_table();
-  // Rows 0 to Q-1 of column DST, in place: C the magnitude, S the phase in
-  // degrees from -180 to +180.
-  void to_magnitude_phase();
-  // The Q/2 rows of column DST, two indices to a row.
-  void print_table_rows();
 
   // --- The spectrum plot --------------------------------------------------
   // Both panels on plot page 1, the C/R pause, then back to the text screen.
   void plot_panels();
-  // SYF and SYT, the four ticks and the four scale numbers.
-  virtual void plot_scales();
-  // point_x, upper_y and lower_y of index I.
-  virtual void plot_point(int I);
+  // SYF and SYT, the four ticks and the four scale texts.
+  void plot_scales();
+  // point_x, upper_y and lower_y of index I. When FORM is "P" the
+  // frequency column already holds the magnitude; otherwise it is worked
+  // out from the cosine and sine parts.
+  void plot_point(int I);
 
   // --- The program-wide state ---------------------------------------------
   console::Console& con;
@@ -137,21 +169,11 @@ class DftCore {
   TableLayout table_layout;
   PlotLayout plot_layout;
 
- protected:
+ private:
+  void set_settings(const TransformSettings& settings);
   // The four ticks of the geometry: FMAX, FMAX/2, TMAX, TMAX/2, top to bottom.
   void draw_ticks();
-  // One scale text at row, column 2, ending its line.
-  void print_scale(int row, std::string_view text);
-  void print_scale(int row, float value);
-  // The two numbers of the lower panel: TMAX at its top, TMAX/2 level with
-  // its middle tick.
-  virtual void print_time_scale();
-  // The magnitude the upper panel shows for index I, worked out from the
-  // cosine and sine parts of the frequency column.
-  virtual float plotted_magnitude(int I) const;
+  void print_scale_text(const ScaleText& scale);
 };
-
-// The last whole number a loop "for K = 0 to upper" reaches, -1 when it does not run.
-int last_loop_value(float upper);
 
 }  // namespace dft

@@ -1,4 +1,5 @@
-// The two-panel plot: magnitudes above, time values below, one dot per index.
+// The two-panel plot: magnitudes above, time values (or phases) below, one
+// dot per index.
 
 #include <cmath>
 
@@ -51,40 +52,38 @@ void DftCore::draw_ticks() {
   for (int y : {upper_top_y, 80, lower_top_y, 235}) con.draw_line(0, y, 5, y);
 }
 
-void DftCore::print_scale(int row, std::string_view text) {
-  con.locate(row, 2);
-  con.print_text(text);
-}
-
-void DftCore::print_scale(int row, float value) {
-  con.locate(row, 2);
-  con.print_number(value);
+void DftCore::print_scale_text(const ScaleText& scale) {
+  con.locate(scale.row, 2);
+  if (scale.number == ScaleNumber::none) {
+    con.print_text(scale.text);
+    return;
+  }
+  if (!scale.text.empty()) con.print_text(scale.text, console::After::stay);
+  switch (scale.number) {
+    case ScaleNumber::FMAX: con.print_number(FMAX); break;
+    case ScaleNumber::half_FMAX: con.print_number(FMAX / 2.0f); break;
+    case ScaleNumber::TMAX: con.print_number(TMAX); break;
+    case ScaleNumber::half_TMAX: con.print_number(TMAX / 2.0f); break;
+    case ScaleNumber::none: break;
+  }
 }
 
 void DftCore::plot_scales() {
-  SYF = 150.0f / FMAX;
-  SYT = 150.0f / TMAX;
+  SYF = plot_layout.fixed_SYF ? *plot_layout.fixed_SYF : 150.0f / FMAX;
+  SYT = plot_layout.fixed_SYT ? *plot_layout.fixed_SYT : 150.0f / TMAX;
   draw_ticks();
-  print_scale(1, FMAX);
-  print_scale(6, FMAX / 2.0f);
-  print_time_scale();
-}
-
-void DftCore::print_time_scale() {
-  print_scale(12, TMAX);
-  print_scale(17, TMAX / 2.0f);
-}
-
-float DftCore::plotted_magnitude(int I) const {
-  const float c = C(I, frequency_column);
-  const float s = S(I, frequency_column);
-  return std::sqrt(c * c + s * s);
+  for (const ScaleText& scale : plot_layout.scale_texts) print_scale_text(scale);
 }
 
 void DftCore::plot_point(int I) {
-  upper_y = static_cast<float>(upper_base_line_y) - SYF * plotted_magnitude(I);
+  const float c = C(I, frequency_column);
+  const float s = S(I, frequency_column);
+  // In polar form the conversion before the table has left the magnitude in C.
+  const float magnitude = FORM == "P" ? c : std::sqrt(c * c + s * s);
+  upper_y = static_cast<float>(upper_base_line_y) - SYF * magnitude;
   point_x = static_cast<float>(I) * 600.0f / Q;
-  lower_y = static_cast<float>(plot_layout.lower_base_line_y) - SYT * C(I, time_column);
+  const float lower_value = plot_layout.lower_panel == LowerPanel::phase ? s : C(I, time_column);
+  lower_y = static_cast<float>(plot_layout.lower_base_line_y) - SYT * lower_value;
 }
 
 }  // namespace dft

@@ -1,4 +1,5 @@
-// A program's own magnitude and time-panel labels, plugged into the core's plot.
+// A program's polar spectrum and its own lower scale texts, given to the
+// core's plot as data.
 
 #include <gtest/gtest.h>
 
@@ -8,23 +9,17 @@
 namespace dft {
 namespace {
 
-// Plots a spectrum the table printer has already turned into magnitude and
-// phase, and labels its lower panel with one text of its own.
-class PolarPlot final : public DftCore {
- public:
-  using DftCore::DftCore;
-
- private:
-  float plotted_magnitude(int I) const override { return C(I, frequency_column); }
-  void print_time_scale() override { print_scale(12, "OWN"); }
-};
-
-TEST(PlotVariants, AProgramsMagnitudeAndTimeScaleReplaceOnlyWhatTheyName) {
+TEST(PlotVariants, APolarSpectrumAndAProgramsScaleTextsReplaceOnlyWhatTheyName) {
   const auto run = console::testing::run_script(
       [](console::Console& con) {
-        PolarPlot core(con);
+        DftCore core(con);
+        // A spectrum already turned into magnitude and phase.
+        core.FORM = "P";
         core.C(3, frequency_column) = 1.0f;    // magnitude 1
         core.S(3, frequency_column) = 90.0f;   // phase 90, not a sine part
+        // One text of its own on the lower panel; an empty text leaves its row blank.
+        core.plot_layout.scale_texts[2] = {12, "OWN"};
+        core.plot_layout.scale_texts[3] = {17, ""};
         core.plot_panels();
       },
       "\n");

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace table_rows {
+namespace dft::testing {
 
 struct TableRow {
   int left_index = 0;
@@ -99,4 +99,4 @@ template <typename RowText>
   return ::testing::AssertionSuccess();
 }
 
-}  // namespace table_rows
+}  // namespace dft::testing

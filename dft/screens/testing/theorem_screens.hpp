@@ -12,7 +12,7 @@
 #include "script_device.hpp"
 #include "script_run.hpp"
 
-namespace theorem_testing {
+namespace dft::testing {
 
 // The menu with this first entry (" 1 = STRETCHING THEOREM"), the cursor
 // behind "MAKE SELECTION".
@@ -52,4 +52,4 @@ inline void expect_intro(const console::Snapshot& screen, std::span<const std::s
   EXPECT_EQ(plot.row_text(1, shown + 1).substr(0, 17), "C/R TO CONTINUE? ");
 }
 
-}  // namespace theorem_testing
+}  // namespace dft::testing

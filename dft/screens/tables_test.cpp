@@ -1,14 +1,11 @@
-// The spectrum tables in both forms, the reconstruction table and the polar
-// conversion.
+// The spectrum tables in both forms and the reconstruction table.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "dft_core.hpp"
-#include "script_device.hpp"
 #include "script_run.hpp"
 
 namespace dft {
@@ -152,32 +149,31 @@ TEST(SpectrumTable, ThreeDigitIndicesTakeTheOverflowMarkerAndPushTheirRowsRight)
   }
 }
 
-TEST(MagnitudePhase, EachQuadrantAndBothAxes) {
+// A time table in polar form is converted only in a program whose layout
+// asks for it; the cosine/sine form never converts it.
+TEST(SpectrumTable, ATimeTableIsConvertedOnlyInPolarFormAndWhereTheLayoutSaysSo) {
   struct Case {
-    float c, s, magnitude, phase;
+    std::string_view form;
+    bool polar_time_table;
+    const char* c0;
+    const char* s0;
   };
-  const Case cases[] = {
-      {1, 1, std::sqrt(2.0f), 45},  {-1, 1, std::sqrt(2.0f), 135}, {-1, -1, std::sqrt(2.0f), -135},
-      {1, -1, std::sqrt(2.0f), -45}, {0, 2, 2, 90},                 {0, 0, 0, 0},
-      {0, -2, 2, -90},               {-1, 0, 1, 180},               {3, 0, 3, 0},
-      {-0.5f, 0.8660254f, 1, 120},
-  };
-  console::ScriptDevice device;
-  console::Console con(device);
-  DftCore core(con);
-  core.set_Q(std::size(cases));
-  core.DST = 2;
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    core.C(static_cast<int>(i), 2) = cases[i].c;
-    core.S(static_cast<int>(i), 2) = cases[i].s;
+  for (const Case& c : {Case{"P", true, "+2.00000", "+180.00000"}, Case{"P", false, "-2.00000", "+0.00000"},
+                        Case{"", true, "-2.00000", "+0.00000"}}) {
+    const auto run = run_script(
+        [&](console::Console& con) {
+          DftCore core(con);
+          core.FORM = c.form;
+          core.table_layout.polar_time_table = c.polar_time_table;
+          core.C(0, time_column) = -2;
+          core.print_time_table();
+        },
+        "\n");
+    const console::Snapshot& screen = run.snapshots.at(0);
+    EXPECT_EQ(trimmed_rows(screen)[0], " T                              T");
+    EXPECT_TRUE(row_matches(screen.row(3), table_row(0, c.c0, c.s0, 16, "+0.00000", "+0.00000")))
+        << c.form << " " << c.polar_time_table;
   }
-  core.C(10, 2) = 5;  // row Q is not converted
-  core.to_magnitude_phase();
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_FLOAT_EQ(core.C(static_cast<int>(i), 2), cases[i].magnitude) << cases[i].c << ", " << cases[i].s;
-    EXPECT_NEAR(core.S(static_cast<int>(i), 2), cases[i].phase, 2e-5f) << cases[i].c << ", " << cases[i].s;
-  }
-  EXPECT_EQ(core.C(10, 2), 5.0f);
 }
 
 }  // namespace
