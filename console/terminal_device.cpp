@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -247,8 +248,13 @@ CellArea TerminalDevice::picture_area() const {
 void TerminalDevice::choose_graphics(std::optional<GraphicsMode> forced) {
   TerminalAnswers answers;
   GraphicsMode mode = GraphicsMode::braille;
+  const char* terminal_type = std::getenv("TERM");
+  const bool dumb = terminal_type == nullptr || *terminal_type == '\0' || std::string_view(terminal_type) == "dumb";
   if (forced) {
     mode = *forced;
+  } else if (dumb) {
+    // A terminal that knows no escape sequences would print the questions.
+    mode = console::choose_graphics(TerminalAnswers{}, glyphs_);
   } else {
     answers = ask_terminal(STDIN_FILENO, STDOUT_FILENO, answer_limit);
     mode = console::choose_graphics(answers, glyphs_);
