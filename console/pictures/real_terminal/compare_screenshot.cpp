@@ -2,6 +2,7 @@
 // model's own picture of it (a 640x350 PNG from --pictures):
 //
 //   compare_screenshot SHOT.png MODEL.png ROWS [CURSOR_ROW CURSOR_COLUMN]
+//   compare_screenshot --absent SHOT.png
 //
 // The picture is found in the screenshot as the box of its blue and light
 // blue pixels (the plot's background and axes), ROWS screen rows high and
@@ -10,7 +11,8 @@
 // neighbour scaling, each channel within 3 (sixel colours travel as
 // percentages: 170 comes back as 168 to 171, by terminal). The cell of the
 // terminal's cursor, when given, is left out: the terminal draws it over
-// the picture.
+// the picture. With --absent it checks that no pixel of the plot's blue or
+// light blue is left anywhere: no picture, not even part of one, remains.
 
 #include <png.h>
 
@@ -50,6 +52,18 @@ bool near(const unsigned char* a, const unsigned char* b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const unsigned char blue[3] = {0, 0, 170};
+  const unsigned char light_blue[3] = {85, 85, 255};
+  if (argc == 3 && std::string(argv[1]) == "--absent") {
+    const Image shot = read_png(argv[2]);
+    if (shot.width == 0) return 2;
+    long left_behind = 0;
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x)
+        if (near(shot.at(x, y), blue) || near(shot.at(x, y), light_blue)) ++left_behind;
+    std::printf("%ld pixels of the plot's colours are on the screen\n", left_behind);
+    return left_behind == 0 ? 0 : 1;
+  }
   if (argc != 4 && argc != 6) {
     std::fprintf(stderr, "usage: compare_screenshot SHOT.png MODEL.png ROWS [CURSOR_ROW CURSOR_COLUMN]\n");
     return 2;
@@ -63,8 +77,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "compare_screenshot: cannot read the images\n");
     return 2;
   }
-  const unsigned char blue[3] = {0, 0, 170};
-  const unsigned char light_blue[3] = {85, 85, 255};
   int left = shot.width, top = shot.height, right = -1, bottom = -1;
   for (int y = 0; y < shot.height; ++y) {
     for (int x = 0; x < shot.width; ++x) {
