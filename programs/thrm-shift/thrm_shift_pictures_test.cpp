@@ -216,5 +216,24 @@ TEST_F(PictureDirectory, AFileThatCannotBeWrittenLaterStopsTheRunWithStatus74) {
   EXPECT_FALSE(std::filesystem::exists(directory_ + "/thrm-shift-0004.png"));
 }
 
+TEST(GraphicsVariable, ForcesTheTerminalOnlyAndAnUnknownValueIsRefused) {
+  const auto plain = console::testing::run_binary(LAB_BIN_DIR "/thrm-shift", "", shift_3);
+  for (const char* mode : {"kitty", "sixel", "braille", "ascii"}) {
+    setenv("FOURIER_LAB_GRAPHICS", mode, 1);
+    const auto forced = console::testing::run_binary(LAB_BIN_DIR "/thrm-shift", "", shift_3);
+    EXPECT_EQ(forced.status, 0) << mode;
+    EXPECT_EQ(forced.output, plain.output) << mode;  // the transcript is never a picture
+  }
+  setenv("FOURIER_LAB_GRAPHICS", "png", 1);
+  const auto refused = console::testing::run_binary(LAB_BIN_DIR "/thrm-shift", "", shift_3);
+  unsetenv("FOURIER_LAB_GRAPHICS");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.output, "");
+
+  const auto help = console::testing::run_binary(LAB_BIN_DIR "/thrm-shift", "--help", "");
+  for (const char* said : {"--pictures DIR", "FOURIER_LAB_GRAPHICS=kitty, sixel, braille or\nascii", "10x20 pixels"})
+    EXPECT_NE(help.output.find(said), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace thrm_shift
