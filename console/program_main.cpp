@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "interrupt.hpp"
+#include "program_help.hpp"
 #include "program_options.hpp"
 #include "pictures/graphics_mode.hpp"
 #include "pictures/picture_files.hpp"
@@ -25,24 +26,6 @@
 namespace console {
 
 std::string_view suite_version() { return LAB_VERSION; }
-
-namespace {
-
-// What --help says after the program's own paragraph.
-constexpr char options_help[] =
-    "Options:\n"
-    "  -h, --help        show this text and end\n"
-    "  -V, --version     show the version and end\n"
-    "  --pictures DIR    write the screen at every wait for input and at the end\n"
-    "                    as DIR/<program>-NNNN.png, 640x350 (DIR is made if missing)\n"
-    "\n"
-    "In a terminal the plot surface is shown as a picture where the terminal can\n"
-    "show one (kitty graphics, else sixel), otherwise in braille dots, or in ASCII\n"
-    "where the locale is not UTF-8. FOURIER_LAB_GRAPHICS=kitty, sixel, braille or\n"
-    "ascii forces the choice. A terminal that does not tell the size of its cells\n"
-    "in pixels is assumed to have cells of 10x20 pixels.\n";
-
-}  // namespace
 
 RunResult run_on_device(Device& device, const ProgramBody& body) {
   std::feclearexcept(FE_ALL_EXCEPT);
@@ -86,9 +69,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     return 2;
   }
   if (parsed.options.help) {
-    std::printf("Usage: %.*s [OPTION]\n\n%.*s\n", static_cast<int>(info.name.size()), info.name.data(),
-                static_cast<int>(info.help.size()), info.help.data());
-    std::printf("\n%s", options_help);
+    std::fputs(help_text(info).c_str(), stdout);
     return 0;
   }
   if (parsed.options.version) {

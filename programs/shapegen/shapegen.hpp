@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "catalogue.hpp"
 #include "console.hpp"
 #include "program_main.hpp"
 #include "table.hpp"
@@ -64,6 +65,7 @@ inline constexpr console::ProgramInfo info{
     "Main menu keys: 1 function menu, 2 transform, 3 inverse transform, 4 end.\n"
     "Function menu keys: 1 triangle wave, 2 circle, 3 ellipse 1, 4 ellipse 2,\n"
     "5 end; entering that menu clears the previous function. Enter continues\n"
-    "at \"C/R TO CONTINUE?\"."};
+    "at \"C/R TO CONTINUE?\".",
+    catalogue::description("shapegen")};
 
 }  // namespace shapegen

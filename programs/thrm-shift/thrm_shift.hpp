@@ -3,6 +3,7 @@
 // at every frequency; moving it along the time axis keeps the magnitudes and
 // turns each frequency's phase in proportion to the frequency and the shift.
 
+#include "catalogue.hpp"
 #include "dft_core.hpp"
 #include "program_main.hpp"
 
@@ -38,6 +39,7 @@ inline constexpr console::ProgramInfo info{
     "(-180 to +180) below. A shift of 32 lies outside the transformed rows and\n"
     "gives an all-zero spectrum; a shift below 0 or above 32 is refused. At\n"
     "\"CONTINUE ILLUSTRATION ? (Y/N)\" capital Y asks for another shift, any\n"
-    "other key returns to the menu. Enter continues at \"C/R TO CONTINUE?\"."};
+    "other key returns to the menu. Enter continues at \"C/R TO CONTINUE?\".",
+    catalogue::description("thrm-shift")};
 
 }  // namespace thrm_shift

@@ -231,7 +231,8 @@ TEST(GraphicsVariable, ForcesTheTerminalOnlyAndAnUnknownValueIsRefused) {
   EXPECT_EQ(refused.output, "");
 
   const auto help = console::testing::run_binary(LAB_BIN_DIR "/thrm-shift", "--help", "");
-  for (const char* said : {"--pictures DIR", "FOURIER_LAB_GRAPHICS=kitty, sixel, braille or\nascii", "10x20 pixels"})
+  for (const char* said : {"\n  --pictures DIR  ", "\n  FOURIER_LAB_GRAPHICS  kitty, sixel, braille or ascii", "cells of 10x20 pixels",
+                           "\n  74   a picture file could not be written\n"})
     EXPECT_NE(help.output.find(said), std::string::npos) << said;
 }
 

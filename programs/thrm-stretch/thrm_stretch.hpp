@@ -3,6 +3,7 @@
 // 16 points, then spread over every second point of 32 and analysed again:
 // the spectrum comes back twice over the doubled range, at half the height.
 
+#include "catalogue.hpp"
 #include "dft_core.hpp"
 #include "program_main.hpp"
 
@@ -36,6 +37,7 @@ inline constexpr console::ProgramInfo info{
     "points: the spectrum appears twice over the doubled frequency range, at\n"
     "half the height, with the same phases. Every screen waits at \"C/R TO\n"
     "CONTINUE?\" for Enter; after the second plot the menu returns. Key 2 ends\n"
-    "the program."};
+    "the program.",
+    catalogue::description("thrm-stretch")};
 
 }  // namespace thrm_stretch
