@@ -5,12 +5,16 @@
 #include <cfenv>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "interrupt.hpp"
 #include "program_help.hpp"
 #include "program_options.hpp"
+#include "pictures/graphics_mode.hpp"
+#include "pictures/picture_files.hpp"
 #include "program_end.hpp"
 #include "terminal_device.hpp"
 #include "transcript_device.hpp"
@@ -27,14 +31,25 @@ RunResult run_on_device(Device& device, const ProgramBody& body) {
   std::feclearexcept(FE_ALL_EXCEPT);
   Console console(device);
   RunResult result;
+  // The last showings can fail to write a picture file too.
+  auto show_last = [&](auto&& show) {
+    try {
+      show();
+    } catch (const OutputFailed& failed) {
+      result = RunResult{74, failed.message};
+    }
+  };
   try {
     body(console);
     console.check_faults();
   } catch (const ProgramEnded& ended) {
     result.status = ended.status;
   } catch (const ArithmeticStop& stop) {
-    console.show_fault(stop.message);
     result = RunResult{1, stop.message};
+    show_last([&] { console.show_fault(stop.message); });
+    if (result.status == 74) return result;
+  } catch (const OutputFailed& failed) {
+    return RunResult{74, failed.message};
   } catch (const InputExhausted& exhausted) {
     return RunResult{3, exhausted.message};
   } catch (const Interrupted& interrupted) {
@@ -42,7 +57,7 @@ RunResult run_on_device(Device& device, const ProgramBody& body) {
   } catch (const std::exception& error) {
     return RunResult{70, std::string("internal error: ") + error.what()};
   }
-  console.show_ended();
+  show_last([&] { console.show_ended(); });
   return result;
 }
 
@@ -63,6 +78,21 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     return 0;
   }
 
+  auto complain = [&](const std::string& message) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), message.c_str());
+    return 2;
+  };
+  const GraphicsSetting graphics = graphics_setting(std::getenv(graphics_variable));
+  if (!graphics.error.empty()) return complain(std::string(graphics.error));
+  std::optional<PictureFiles> picture_files;
+  if (!parsed.options.pictures_directory.empty()) {
+    try {
+      picture_files.emplace(parsed.options.pictures_directory, std::string(info.name));
+    } catch (const std::exception& error) {
+      return complain(error.what());
+    }
+  }
+
   std::setlocale(LC_ALL, "");
   install_signal_handlers();
   RunResult result;
@@ -71,9 +101,10 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     try {
       const PlotGlyphs glyphs = locale_plot_glyphs();
       if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-        device = std::make_unique<TerminalDevice>(glyphs);
+        device = std::make_unique<TerminalDevice>(glyphs, graphics.forced);
       else
         device = std::make_unique<TranscriptDevice>(STDIN_FILENO, stdout, glyphs);
+      if (picture_files) device = std::make_unique<PictureFileDevice>(std::move(device), std::move(*picture_files));
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%.*s: cannot use the terminal: %s\n", static_cast<int>(info.name.size()),
                    info.name.data(), error.what());

@@ -12,6 +12,8 @@ namespace console {
 struct ProgramOptions {
   bool help = false;
   bool version = false;
+  // --pictures DIR: a PNG of the screen at every wait and at the end.
+  std::string pictures_directory;
 };
 
 struct ParsedOptions {
@@ -27,8 +29,11 @@ ParsedOptions parse_program_options(std::span<const char* const> arguments);
 // The options as --help lists them.
 inline constexpr std::string_view program_options_help =
     "Options:\n"
-    "  -h, --help     print this help and exit\n"
-    "  -V, --version  print the version and exit\n";
+    "  -h, --help        print this help and exit\n"
+    "  -V, --version     print the version and exit\n"
+    "  --pictures DIR    write the screen at every wait for input and at the end\n"
+    "        as DIR/<program>-NNNN.png, 640x350, numbered from 0001; DIR is made\n"
+    "        when missing\n";
 
 // The line that ends every complaint about the command line.
 inline constexpr std::string_view options_hint = "try --help";
