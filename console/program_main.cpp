@@ -5,12 +5,16 @@
 #include <cfenv>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "interrupt.hpp"
 #include "program_help.hpp"
 #include "program_options.hpp"
+#include "pictures/graphics_mode.hpp"
+#include "pictures/picture_files.hpp"
 #include "program_end.hpp"
 #include "session_log.hpp"
 #include "terminal/terminal_type.hpp"
@@ -35,14 +39,25 @@ RunResult run_on_device(Device& device, const ProgramBody& body, SessionLog* log
     return result;
   };
   RunResult result;
+  // The last showings can fail to write a picture file too.
+  auto show_last = [&](auto&& show) {
+    try {
+      show();
+    } catch (const OutputFailed& failed) {
+      result = RunResult{74, failed.message};
+    }
+  };
   try {
     body(console);
     console.check_faults();
   } catch (const ProgramEnded& ended) {
     result.status = ended.status;
   } catch (const ArithmeticStop& stop) {
-    console.show_fault(stop.message);
     result = RunResult{1, stop.message};
+    show_last([&] { console.show_fault(stop.message); });
+    if (result.status == 74) return logged(result);
+  } catch (const OutputFailed& failed) {
+    return logged(RunResult{74, failed.message});
   } catch (const InputExhausted& exhausted) {
     return logged(RunResult{3, exhausted.message});
   } catch (const Interrupted& interrupted) {
@@ -50,7 +65,7 @@ RunResult run_on_device(Device& device, const ProgramBody& body, SessionLog* log
   } catch (const std::exception& error) {
     return logged(RunResult{70, std::string("internal error: ") + error.what()});
   }
-  console.show_ended();
+  show_last([&] { console.show_ended(); });
   return logged(result);
 }
 
@@ -71,16 +86,28 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     return 0;
   }
 
+  auto complain = [&](const std::string& message) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), message.c_str());
+    return 2;
+  };
+  const GraphicsSetting graphics = graphics_setting(std::getenv(graphics_variable));
+  if (!graphics.error.empty()) return complain(std::string(graphics.error));
+  std::optional<PictureFiles> picture_files;
+  if (!parsed.options.pictures_directory.empty()) {
+    try {
+      picture_files.emplace(parsed.options.pictures_directory, std::string(info.name));
+    } catch (const std::exception& error) {
+      return complain(error.what());
+    }
+  }
+
   std::setlocale(LC_ALL, "");
   const PlotGlyphs glyphs = locale_plot_glyphs();
   std::unique_ptr<SessionLog> log;
   if (!parsed.options.log_file.empty()) {
     std::string error;
     log = SessionLog::open(parsed.options.log_file, glyphs, error);
-    if (!log) {
-      std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), error.c_str());
-      return 2;
-    }
+    if (!log) return complain(error);
   }
   install_signal_handlers();
   RunResult result;
@@ -96,12 +123,13 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
         interactive = false;
       }
       if (interactive) {
-        auto terminal_device = std::make_unique<TerminalDevice>(glyphs);
+        auto terminal_device = std::make_unique<TerminalDevice>(glyphs, graphics.forced);
         terminal_device->set_program_name(info.name);
         device = std::move(terminal_device);
       } else {
         device = std::make_unique<TranscriptDevice>(STDIN_FILENO, stdout, glyphs);
       }
+      if (picture_files) device = std::make_unique<PictureFileDevice>(std::move(device), std::move(*picture_files));
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%.*s: cannot use the terminal: %s\n", static_cast<int>(info.name.size()),
                    info.name.data(), error.what());

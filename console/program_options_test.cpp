@@ -37,6 +37,18 @@ TEST(ProgramOptions, LogTakesTheNextArgumentOrTheTextAfterTheSign) {
   EXPECT_TRUE(parse({"--log", "a", "-h"}).options.help);
 }
 
+TEST(ProgramOptions, PicturesTakeADirectoryAsTheNextArgumentOrAfterAnEqualsSign) {
+  for (const std::vector<const char*>& arguments : std::vector<std::vector<const char*>>{
+           {"--pictures", "out/shots"}, {"--pictures=out/shots"}}) {
+    const ParsedOptions parsed = parse(arguments);
+    EXPECT_TRUE(parsed.error.empty()) << arguments[0];
+    EXPECT_EQ(parsed.options.pictures_directory, "out/shots");
+  }
+  // The directory is taken as it is, even when it looks like an option.
+  EXPECT_EQ(parse({"--pictures", "--help"}).options.pictures_directory, "--help");
+  EXPECT_FALSE(parse({"--pictures", "--help"}).options.help);
+}
+
 TEST(ProgramOptions, AnythingElseIsRefusedByName) {
   struct Case {
     std::vector<const char*> arguments;
@@ -51,6 +63,10 @@ TEST(ProgramOptions, AnythingElseIsRefusedByName) {
       {{"--log"}, "option '--log' needs a file name; try --help"},
       {{"--log="}, "option '--log' needs a file name; try --help"},
       {{"--log", "a.txt", "b.txt"}, "unexpected argument 'b.txt'; try --help"},
+      {{"--pictures"}, "option '--pictures' needs a directory; try --help"},
+      {{"--pictures="}, "option '--pictures' needs a directory; try --help"},
+      {{"--pictures", ""}, "option '--pictures' needs a directory; try --help"},
+      {{"--pictures", "out", "more"}, "unexpected argument 'more'; try --help"},
   };
   for (const Case& c : cases) EXPECT_EQ(parse(c.arguments).error, c.error);
 }

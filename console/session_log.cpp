@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "pictures/grid_text.hpp"
+
 namespace console {
 
 std::unique_ptr<SessionLog> SessionLog::open(const std::string& path, PlotGlyphs glyphs, std::string& error) {

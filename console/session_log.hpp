@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "picture.hpp"
+#include "pictures/cell_rendering.hpp"
 
 namespace console {
 

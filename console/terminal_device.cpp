@@ -2,10 +2,14 @@
 
 #include <curses.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -13,6 +17,9 @@
 #include "interrupt.hpp"
 #include "keys.hpp"
 #include "local_clock.hpp"
+#include "pictures/grid_text.hpp"
+#include "pictures/terminal_picture.hpp"
+#include "pictures/terminal_query.hpp"
 #include "terminal/status_line.hpp"
 #include "terminal_colours.hpp"
 
@@ -20,6 +27,8 @@ namespace console {
 namespace {
 
 termios saved_terminal{};
+// What the pictures must undo; set once the graphics mode is known.
+const char* volatile picture_restore = "";
 
 // The wheel is read through mouse reporting, which the history turns on:
 // every way out turns it off again (the normal one and the SGR form of the
@@ -30,30 +39,13 @@ constexpr std::string_view mouse_reporting_off = "\x1b[?1000l\x1b[?1006l";
 // Called from a signal handler: only async-signal-safe calls.
 void restore_terminal_in_emergency() {
   tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
-  [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, mouse_reporting_off.data(), mouse_reporting_off.size());
+  [[maybe_unused]] ssize_t mouse_off = write(STDOUT_FILENO, mouse_reporting_off.data(), mouse_reporting_off.size());
+  const char* undo = picture_restore;
+  std::size_t undo_length = 0;
+  while (undo[undo_length] != '\0') ++undo_length;
+  if (undo_length > 0) [[maybe_unused]] ssize_t undone = write(STDOUT_FILENO, undo, undo_length);
   static const char reset[] = "\x1b[0m\x1b[?25h\x1b[?1049l\r\n";
-  written = write(STDOUT_FILENO, reset, sizeof reset - 1);
-}
-
-// The history browser's own keys, which ncurses knows by name only.
-terminal::KeyKind kind_of_named_key(wint_t code) {
-  if (code == KEY_SR) return terminal::KeyKind::shift_up;
-  if (code == KEY_SF) return terminal::KeyKind::shift_down;
-  const char* name = keyname(static_cast<int>(code));
-  if (name != nullptr && std::string_view(name) == "kUP") return terminal::KeyKind::shift_up;
-  if (name != nullptr && std::string_view(name) == "kDN") return terminal::KeyKind::shift_down;
-  return terminal::KeyKind::text;
-}
-
-std::uint32_t filled_rows(const DisplayGrid& grid) {
-  std::uint32_t filled = 0;
-  for (int row = 0; row < screen_rows; ++row)
-    for (int column = 0; column < screen_columns; ++column)
-      if (grid[static_cast<std::size_t>(row * screen_columns + column)].glyph != U' ') {
-        filled |= 1u << row;
-        break;
-      }
-  return filled;
+  [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, reset, sizeof reset - 1);
 }
 
 std::string decode_function_key(wint_t code) {
@@ -80,16 +72,41 @@ std::string decode_function_key(wint_t code) {
   return keys::unidentified;
 }
 
+// The history browser's own keys, which ncurses knows by name only.
+terminal::KeyKind kind_of_named_key(wint_t code) {
+  if (code == KEY_SR) return terminal::KeyKind::shift_up;
+  if (code == KEY_SF) return terminal::KeyKind::shift_down;
+  const char* name = keyname(static_cast<int>(code));
+  if (name != nullptr && std::string_view(name) == "kUP") return terminal::KeyKind::shift_up;
+  if (name != nullptr && std::string_view(name) == "kDN") return terminal::KeyKind::shift_down;
+  return terminal::KeyKind::text;
+}
+
+std::uint32_t filled_rows(const DisplayGrid& grid) {
+  std::uint32_t filled = 0;
+  for (int row = 0; row < screen_rows; ++row)
+    for (int column = 0; column < screen_columns; ++column)
+      if (grid[static_cast<std::size_t>(row * screen_columns + column)].glyph != U' ') {
+        filled |= 1u << row;
+        break;
+      }
+  return filled;
+}
+
 }  // namespace
 
-TerminalDevice::TerminalDevice(PlotGlyphs glyphs) : glyphs_(glyphs) {
+TerminalDevice::TerminalDevice(PlotGlyphs glyphs, std::optional<GraphicsMode> forced) : glyphs_(glyphs) {
   tcgetattr(STDIN_FILENO, &saved_terminal);
   set_emergency_restore(restore_terminal_in_emergency);
+  choose_graphics(forced);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     set_emergency_restore(nullptr);
     throw std::runtime_error("the terminal type is unknown to curses");
   }
+  // Keys typed while the terminal was asked are read first, in order.
+  for (auto byte = typed_during_start_.rbegin(); byte != typed_during_start_.rend(); ++byte)
+    ungetch(static_cast<unsigned char>(*byte));
   open_ = true;
   cbreak();  // Ctrl-C stays a signal
   noecho();
@@ -109,6 +126,14 @@ TerminalDevice::~TerminalDevice() { close(); }
 void TerminalDevice::close() {
   if (!open_) return;
   open_ = false;
+  if (pictures_ && pictures_->showing()) {
+    // The last screen stays as text on the shell's screen; the picture goes.
+    send_picture_bytes(pictures_->remove());
+    if (pictures_->mode() == GraphicsMode::sixel) {
+      clear();
+      refresh();
+    }
+  }
   if (mouse_on_) mousemask(0, nullptr);
   endwin();
   if (mouse_on_) {
@@ -118,12 +143,14 @@ void TerminalDevice::close() {
   delscreen(screen_);
   screen_ = nullptr;
   set_emergency_restore(nullptr);
+  picture_restore = "";
   // The programs end leaving their screen as it is: put it on the normal
   // screen, where the shell prompt will follow it.
   if (have_picture_) {
     const std::string text = grid_text(grid_);
     std::fwrite(text.data(), 1, text.size(), stdout);
-    if (!final_status_.empty()) std::fprintf(stdout, "%s%s\n", text.empty() || text.back() == '\n' ? "" : "\n", final_status_.c_str());
+    // The status line as it stood at the end goes under it, as plain text.
+    if (!final_status_.empty()) std::fprintf(stdout, "%s\n", final_status_.c_str());
     std::fflush(stdout);
   }
 }
@@ -151,16 +178,25 @@ void TerminalDevice::put_cell(int window_row, int window_column, const DisplayCe
 }
 
 void TerminalDevice::draw_screen_rows() {
+  // Under a picture the cells stay blank, so that no text shows through it.
+  const CellArea covered = pictures_ && pictures_->has_plot() ? picture_area() : CellArea{0, 0, 0, 0, 1};
+  static const DisplayCell blank{};
   for (int i = 0; i < view_.rows; ++i) {
+    const int window_row = view_.top + i;
     const int row = view_.first_row + i - 1;
-    for (int column = 0; column < view_.columns; ++column)
-      put_cell(view_.top + i, view_.left + column, grid_[static_cast<std::size_t>(row * screen_columns + column)]);
+    for (int column = 0; column < view_.columns; ++column) {
+      const int window_column = view_.left + column;
+      const bool under_picture = window_row >= covered.top && window_row < covered.top + covered.rows &&
+                                 window_column >= covered.left && window_column < covered.left + covered.columns;
+      put_cell(window_row, window_column,
+               under_picture ? blank : grid_[static_cast<std::size_t>(row * screen_columns + column)]);
+    }
   }
 }
 
 void TerminalDevice::draw() {
   erase();
-  view_ = terminal::compute_view({LINES, COLS, cursor_row_, filled_rows(grid_)});
+  view_ = current_view();
   if (browser_.is_open()) {
     draw_history_rows();
   } else {
@@ -188,6 +224,10 @@ void TerminalDevice::draw() {
   refresh();
 }
 
+terminal::View TerminalDevice::current_view() const {
+  return terminal::compute_view({LINES, COLS, cursor_row_, filled_rows(grid_)});
+}
+
 void TerminalDevice::show(const Picture& picture, ShowReason reason) {
   last_reason_ = reason;
   notes_ = picture.notes;
@@ -199,7 +239,7 @@ void TerminalDevice::show(const Picture& picture, ShowReason reason) {
   cursor_row_ = picture.cursor_row;
   cursor_column_ = picture.cursor_column;
   cursor_visible_ = picture.cursor_visible;
-  draw();
+  update_picture(picture);
 }
 
 std::optional<std::string> TerminalDevice::read_key() {
@@ -232,6 +272,93 @@ std::optional<std::string> TerminalDevice::poll_key() {
 
 TimeOfDay TerminalDevice::time_of_day() { return local_time_of_day(); }
 
+// --- Pictures of the plot surface ---------------------------------------------
+
+namespace {
+
+// How long the terminal may take to answer at start-up.
+constexpr std::chrono::milliseconds answer_limit{100};
+
+PixelSize driver_window_pixels() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {};
+  return PixelSize{size.ws_xpixel, size.ws_ypixel};
+}
+
+std::pair<int, int> driver_window_cells() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {0, 0};
+  return {size.ws_col, size.ws_row};
+}
+
+}  // namespace
+
+// The cells the screen occupies, as the view places it; of them, the ones
+// the picture covers.
+CellArea TerminalDevice::picture_area() const {
+  const terminal::View view = current_view();
+  CellArea area{view.top, view.left, view.rows, view.columns, view.first_row};
+  return picture_cells(pictures_->mode(), area, LINES);
+}
+
+void TerminalDevice::choose_graphics(std::optional<GraphicsMode> forced) {
+  TerminalAnswers answers;
+  GraphicsMode mode = GraphicsMode::braille;
+  const char* terminal_type = std::getenv("TERM");
+  const bool dumb = terminal_type == nullptr || *terminal_type == '\0' || std::string_view(terminal_type) == "dumb";
+  if (forced) {
+    mode = *forced;
+  } else if (dumb) {
+    // A terminal that knows no escape sequences would print the questions.
+    mode = console::choose_graphics(TerminalAnswers{}, glyphs_);
+  } else {
+    answers = ask_terminal(STDIN_FILENO, STDOUT_FILENO, answer_limit);
+    mode = console::choose_graphics(answers, glyphs_);
+    typed_during_start_ = answers.typed;
+  }
+  glyphs_ = cell_glyphs(mode, glyphs_);
+  if (!shows_pictures(mode)) return;
+  const auto [columns, rows] = driver_window_cells();
+  const CellSize cell = learned_cell_size(driver_window_pixels(), columns, rows, answers).value_or(assumed_cell_size);
+  pictures_ = std::make_unique<TerminalPicture>(mode, cell);
+  picture_restore = picture_restore_bytes(mode);
+}
+
+void TerminalDevice::update_picture(const Picture& picture) {
+  if (!pictures_) {
+    draw();
+    return;
+  }
+  const bool had_picture = pictures_->showing();
+  const std::string bytes = pictures_->update(picture, picture_area());
+  // Text written over a sixel picture does not take all of it away; a
+  // cleared screen does, and curses then draws the text screen afresh.
+  if (had_picture && !pictures_->showing() && pictures_->mode() == GraphicsMode::sixel) clearok(curscr, TRUE);
+  draw();
+  send_picture_bytes(bytes);
+}
+
+void TerminalDevice::redraw_picture_after_resize() {
+  const auto [columns, rows] = driver_window_cells();
+  pictures_->redraw_at(learned_cell_size(driver_window_pixels(), columns, rows, {}).value_or(pictures_->cell()));
+  if (!have_picture_) return;
+  draw();
+  // While the history is browsed the picture waits for the live screen.
+  if (!browser_.is_open()) send_picture_bytes(pictures_->repeat(picture_area()));
+}
+
+void TerminalDevice::send_picture_bytes(const std::string& bytes) {
+  if (bytes.empty()) return;
+  std::fflush(stdout);
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data() + sent, bytes.size() - sent);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // the terminal is gone: nothing more can be shown
+    sent += static_cast<std::size_t>(written);
+  }
+}
+
 // --- Keys ------------------------------------------------------------------------
 
 // The next key, decoded; nothing when no key is waiting. Escape sequences
@@ -245,10 +372,14 @@ std::optional<TerminalDevice::RawKey> TerminalDevice::read_raw_key() {
       if (ch == KEY_RESIZE) {
         clear();
         if (browser_.is_open()) {
-          view_ = terminal::compute_view({LINES, COLS, cursor_row_, filled_rows(grid_)});
+          view_ = current_view();
           browser_.resize(browse_total(), browse_height());
         }
-        if (have_picture_) draw();
+        if (pictures_) {
+          redraw_picture_after_resize();
+        } else if (have_picture_) {
+          draw();
+        }
         continue;
       }
       if (ch == KEY_MOUSE) {
@@ -312,12 +443,19 @@ int TerminalDevice::browse_height() const { return view_.status_row >= 0 ? view_
 std::optional<std::string> TerminalDevice::take_at_wait(const RawKey& key) {
   const terminal::BrowseKey browse = terminal::browse_key(key.kind, key.text, in_reply());
   if (browser_.is_open()) {
-    browser_.take(browse);
+    const bool still_open = browser_.take(browse);
     draw();
+    // Back at the live screen: its picture comes back over the cells.
+    if (!still_open && pictures_) send_picture_bytes(pictures_->repeat(picture_area()));
     return std::nullopt;
   }
   if (has_history() && terminal::opens_browser(browse) && browse_height() >= 1) {
     browser_.open(browse_total(), browse_height(), browse);
+    // The picture would cover the rows browsed: it goes while they are.
+    if (pictures_) {
+      send_picture_bytes(pictures_->remove());
+      if (pictures_->mode() == GraphicsMode::sixel) clearok(curscr, TRUE);
+    }
     draw();
     return std::nullopt;
   }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "device.hpp"
+#include "pictures/graphics_mode.hpp"
 #include "terminal/history_browser.hpp"
 #include "terminal/key_decoding.hpp"
 #include "terminal/view.hpp"
@@ -17,9 +18,14 @@ struct screen;
 
 namespace console {
 
+class TerminalPicture;
+struct CellArea;
+
 class TerminalDevice final : public Device {
  public:
-  explicit TerminalDevice(PlotGlyphs glyphs = PlotGlyphs::braille);
+  // Without a forced graphics mode the terminal is asked at start-up
+  // whether it shows pictures.
+  explicit TerminalDevice(PlotGlyphs glyphs = PlotGlyphs::braille, std::optional<GraphicsMode> forced = std::nullopt);
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;
@@ -37,6 +43,15 @@ class TerminalDevice final : public Device {
   std::optional<std::string> read_key();
   void draw();
   short colour_pair(int foreground, int background);
+
+  // --- Pictures of the plot surface (kitty graphics, sixel) ----------------
+  void choose_graphics(std::optional<GraphicsMode> forced);
+  void update_picture(const Picture& picture);
+  void redraw_picture_after_resize();
+  void send_picture_bytes(const std::string& bytes);
+  CellArea picture_area() const;
+  std::unique_ptr<TerminalPicture> pictures_;  // none: the plot surface is drawn in cells
+  std::string typed_during_start_;                  // keys typed while the terminal was asked
 
   PlotGlyphs glyphs_;
   ::screen* screen_ = nullptr;
@@ -69,6 +84,7 @@ class TerminalDevice final : public Device {
   bool has_history() const;
   bool in_reply() const { return last_reason_ == ShowReason::waiting_for_reply || last_reason_ == ShowReason::reply_echo; }
   void turn_mouse_on();
+  terminal::View current_view() const;
 
   std::string program_name_;
   terminal::View view_;
