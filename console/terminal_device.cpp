@@ -202,6 +202,9 @@ void TerminalDevice::draw() {
   } else {
     draw_screen_rows();
     const bool unicode = glyphs_ == PlotGlyphs::braille;
+    // A picture shows every row, squeezed: nothing is hidden then.
+    const bool squeezed_picture = pictures_ && pictures_->has_plot();
+    if (squeezed_picture) view_.hidden_above = view_.hidden_below = false;
     attron(A_REVERSE);
     if (view_.hidden_above) mvaddstr(view_.top, view_.marker_column, unicode ? "\u25b2" : "^");
     if (view_.hidden_below) mvaddstr(view_.top + view_.rows - 1, view_.marker_column, unicode ? "\u25bc" : "v");
@@ -298,6 +301,11 @@ std::pair<int, int> driver_window_cells() {
 CellArea TerminalDevice::picture_area() const {
   const terminal::View view = current_view();
   CellArea area{view.top, view.left, view.rows, view.columns, view.first_row};
+  // A picture is scaled into the rows there are, rather than lose one.
+  if (view.rows < screen_rows) {
+    area.first_row = 1;
+    area.squeezed = true;
+  }
   return picture_cells(pictures_->mode(), area, LINES);
 }
 
