@@ -430,8 +430,9 @@ TerminalDevice::RawKey TerminalDevice::read_escape_sequence() {
       if (::poll(&input, 1, 50) > 0) kind = get_wch(&ch);
     }
     if (kind == ERR || kind == KEY_CODE_YES || ch > 0x7e || ch < 0x20) {
+      // What ended the sequence is read next, as a key (or a resize) of its own.
       if (kind == OK) unget_wch(static_cast<wchar_t>(ch));
-      if (kind == KEY_CODE_YES) unget_wch(static_cast<wchar_t>(ch));  // lost as a code: rare, and harmless
+      if (kind == KEY_CODE_YES) ungetch(static_cast<int>(ch));
       const terminal::DecodedKey last = terminal::decode_escape_sequence(bytes, false);
       return RawKey{last.kind == terminal::KeyKind::incomplete ? terminal::KeyKind::dropped : last.kind, last.text};
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The device of interactive use: ncursesw in the terminal the program was
-// started from. Keys are decoded to key texts; the picture is drawn into the
-// top-left 80x25 cells; when the program ends the terminal is given back
-// with the last screen left on it.
+// started from. Keys are decoded to key texts; the screen is drawn where the
+// view places it in the window, with the status line under it when there is
+// a row to spare, or the history in its place while that is browsed; when
+// the program ends the terminal is given back with the last screen left on
+// it.
 
 #include <array>
 #include <memory>
