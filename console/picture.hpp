@@ -6,6 +6,8 @@
 
 namespace console {
 
+struct ConsoleNotes;
+
 struct Picture {
   const TextScreen* text = nullptr;
   // Set while the plot surface is the current screen; its visual page is shown.
@@ -13,6 +15,10 @@ struct Picture {
   int cursor_row = 1;
   int cursor_column = 1;  // 81 while a wrap is pending
   bool cursor_visible = false;
+
+  // What the Console notes beside the screen (the history, the wait, the
+  // timings), for the devices that tell the user more than the screen.
+  const ConsoleNotes* notes = nullptr;
 };
 
 }  // namespace console

@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::string_view environment_help =
     "Environment:\n"
-    "  TERM  the terminal type, for the terminal's own control sequences\n"
+    "  TERM  the terminal type, for the terminal's own control sequences; on\n"
+    "        one that cannot place the cursor (dumb) the screens follow as text\n"
     "  FOURIER_LAB_GRAPHICS  kitty, sixel, braille or ascii: how the terminal\n"
     "        shows the plot surface. Unset, the terminal is asked: a picture by\n"
     "        kitty graphics where it can show one, else by sixel, else braille\n"
@@ -20,11 +21,13 @@ constexpr std::string_view exit_status_help =
     "Exit status:\n"
     "  0    the program ended through its own exit\n"
     "  1    \"Overflow\" or \"Division by zero\" stopped it\n"
-    "  2    a bad argument, option or FOURIER_LAB_GRAPHICS value, or a --pictures\n"
-    "        directory that cannot be made or written; nothing ran\n"
+    "  2    a bad argument, option or FOURIER_LAB_GRAPHICS value, a --pictures\n"
+    "        directory that cannot be made or written, or a --log file that\n"
+    "        cannot be opened; nothing ran\n"
     "  3    input ended while the program waited for it\n"
     "  70   an internal fault (a bug)\n"
     "  74   a picture file could not be written\n"
+    "  74   the log file could not be written\n"
     "  128+N  signal N ended it\n";
 
 }  // namespace

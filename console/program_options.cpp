@@ -10,6 +10,22 @@ ParsedOptions parse_program_options(std::span<const char* const> arguments) {
       parsed.options.help = true;
     } else if (argument == "-V" || argument == "--version") {
       parsed.options.version = true;
+    } else if (argument == "--log" || argument.starts_with("--log=")) {
+      std::string_view file;
+      if (argument == "--log") {
+        if (at + 1 == arguments.size()) {
+          parsed.error = "option '--log' needs a file name; " + std::string(options_hint);
+          return parsed;
+        }
+        file = arguments[++at];
+      } else {
+        file = argument.substr(6);
+      }
+      if (file.empty()) {
+        parsed.error = "option '--log' needs a file name; " + std::string(options_hint);
+        return parsed;
+      }
+      parsed.options.log_file = std::string(file);
     } else if (argument == "--pictures" || argument.starts_with("--pictures=")) {
       std::string_view directory;
       if (argument != "--pictures") {

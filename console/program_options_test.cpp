@@ -29,6 +29,14 @@ TEST(ProgramOptions, ShortAndLongFormsMeanTheSame) {
   }
 }
 
+TEST(ProgramOptions, LogTakesTheNextArgumentOrTheTextAfterTheSign) {
+  EXPECT_EQ(parse({"--log", "spectrum.txt"}).options.log_file, "spectrum.txt");
+  EXPECT_EQ(parse({"--log=run.log"}).options.log_file, "run.log");
+  // A name that begins with a dash is still the file: it follows --log.
+  EXPECT_EQ(parse({"--log", "-odd"}).options.log_file, "-odd");
+  EXPECT_TRUE(parse({"--log", "a", "-h"}).options.help);
+}
+
 TEST(ProgramOptions, PicturesTakeADirectoryAsTheNextArgumentOrAfterAnEqualsSign) {
   for (const std::vector<const char*>& arguments : std::vector<std::vector<const char*>>{
            {"--pictures", "out/shots"}, {"--pictures=out/shots"}}) {
@@ -52,6 +60,9 @@ TEST(ProgramOptions, AnythingElseIsRefusedByName) {
       {{"extra"}, "unexpected argument 'extra'; try --help"},
       {{"-"}, "unexpected argument '-'; try --help"},
       {{"--help", "extra"}, "unexpected argument 'extra'; try --help"},
+      {{"--log"}, "option '--log' needs a file name; try --help"},
+      {{"--log="}, "option '--log' needs a file name; try --help"},
+      {{"--log", "a.txt", "b.txt"}, "unexpected argument 'b.txt'; try --help"},
       {{"--pictures"}, "option '--pictures' needs a directory; try --help"},
       {{"--pictures="}, "option '--pictures' needs a directory; try --help"},
       {{"--pictures", ""}, "option '--pictures' needs a directory; try --help"},

@@ -1,14 +1,20 @@
 #pragma once
 // The device of interactive use: ncursesw in the terminal the program was
-// started from. Keys are decoded to key texts; the picture is drawn into the
-// top-left 80x25 cells; when the program ends the terminal is given back
-// with the last screen left on it.
+// started from. Keys are decoded to key texts; the screen is drawn where the
+// view places it in the window, with the status line under it when there is
+// a row to spare, or the history in its place while that is browsed; when
+// the program ends the terminal is given back with the last screen left on
+// it.
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "device.hpp"
 #include "pictures/graphics_mode.hpp"
+#include "terminal/history_browser.hpp"
+#include "terminal/key_decoding.hpp"
+#include "terminal/view.hpp"
 
 struct screen;
 
@@ -31,6 +37,9 @@ class TerminalDevice final : public Device {
   void show(const Picture& picture, ShowReason reason) override;
   TimeOfDay time_of_day() override;
   void close() override;
+
+  // The name the status line shows.
+  void set_program_name(std::string_view name) { program_name_ = name; }
 
  private:
   std::optional<std::string> read_key();
@@ -56,6 +65,38 @@ class TerminalDevice final : public Device {
   bool cursor_visible_ = false;
   std::array<short, 256> pairs_{};  // (foreground, background) -> curses pair, 0 = not yet made
   short next_pair_ = 1;
+
+  // --- The view, the history and the status line ---------------------------
+  struct RawKey {
+    terminal::KeyKind kind;
+    std::string text;
+  };
+  std::optional<RawKey> read_raw_key();
+  RawKey read_escape_sequence();
+  // What a key at a wait does: a key text for the program, or nothing when
+  // the history browser took it.
+  std::optional<std::string> take_at_wait(const RawKey& key);
+  void put_cell(int window_row, int window_column, const DisplayCell& cell);
+  void draw_screen_rows();
+  void draw_history_rows();
+  void draw_status_line();
+  std::string status_line_text() const;
+  int browse_height() const;
+  std::size_t browse_total() const;
+  bool has_history() const;
+  bool in_reply() const { return last_reason_ == ShowReason::waiting_for_reply || last_reason_ == ShowReason::reply_echo; }
+  void turn_mouse_on();
+  terminal::View current_view() const;
+
+  std::string program_name_;
+  terminal::View view_;
+  terminal::HistoryBrowser browser_;
+  // The Console's notes of the last showing; it outlives every wait.
+  const ConsoleNotes* notes_ = nullptr;
+  ShowReason last_reason_ = ShowReason::progress;
+  bool mouse_on_ = false;
+  // The status line as the program ended, left under its last screen.
+  std::string final_status_;
 };
 
 }  // namespace console

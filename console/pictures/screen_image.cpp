@@ -64,16 +64,18 @@ IndexedImage render_screen_image(const Picture& picture) {
   return image;
 }
 
-IndexedImage scale_to_cells(const IndexedImage& screen, CellSize cell, int first_row, int rows, int columns) {
+namespace {
+
+// The screen scaled to full_height pixels (and 80 cells across), of which
+// the rows of cells from pixel row `top` on are cut out.
+IndexedImage scale_part(const IndexedImage& screen, CellSize cell, long long full_height, int top, int rows, int columns) {
   const long long full_width = static_cast<long long>(screen_columns) * cell.width;
-  const long long full_height = static_cast<long long>(screen_rows) * cell.height;
   IndexedImage scaled{columns * cell.width, rows * cell.height, {}};
   scaled.pixels.resize(static_cast<std::size_t>(scaled.width) * static_cast<std::size_t>(scaled.height));
   // Which source column each output column takes, worked out once.
   std::vector<int> source_x(static_cast<std::size_t>(scaled.width));
   for (int x = 0; x < scaled.width; ++x)
     source_x[static_cast<std::size_t>(x)] = static_cast<int>(x * static_cast<long long>(screen.width) / full_width);
-  const int top = (first_row - 1) * cell.height;
   int previous_source_y = -1;
   for (int y = 0; y < scaled.height; ++y) {
     const int source_y = static_cast<int>((top + y) * static_cast<long long>(screen.height) / full_height);
@@ -88,6 +90,17 @@ IndexedImage scale_to_cells(const IndexedImage& screen, CellSize cell, int first
     previous_source_y = source_y;
   }
   return scaled;
+}
+
+}  // namespace
+
+IndexedImage scale_to_cells(const IndexedImage& screen, CellSize cell, int first_row, int rows, int columns) {
+  return scale_part(screen, cell, static_cast<long long>(screen_rows) * cell.height, (first_row - 1) * cell.height, rows,
+                    columns);
+}
+
+IndexedImage squeeze_to_cells(const IndexedImage& screen, CellSize cell, int rows, int columns) {
+  return scale_part(screen, cell, static_cast<long long>(rows) * cell.height, 0, rows, columns);
 }
 
 }  // namespace console

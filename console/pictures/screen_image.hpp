@@ -41,4 +41,8 @@ struct CellSize {
 // the part on those cells is cut out.
 IndexedImage scale_to_cells(const IndexedImage& screen, CellSize cell, int first_row, int rows, int columns);
 
+// All 25 rows of the screen image scaled into `rows` rows of cells (a
+// window with fewer rows than the screen), and columns 1 .. columns.
+IndexedImage squeeze_to_cells(const IndexedImage& screen, CellSize cell, int rows, int columns);
+
 }  // namespace console

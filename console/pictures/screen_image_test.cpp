@@ -134,5 +134,23 @@ TEST(ScreenImage, ScalingMakesBlocksOfWholePixelsThatDifferByAtMostOne) {
   }
 }
 
+TEST(ScreenImage, SqueezingPutsAllTwentyFiveRowsIntoFewer) {
+  // The top and bottom pixel rows and one column in colours of their own.
+  IndexedImage screen{640, 350, std::vector<std::uint8_t>(640 * 350)};
+  for (int x = 0; x < 640; ++x) {
+    screen.pixels[static_cast<std::size_t>(x)] = 9;
+    screen.pixels[static_cast<std::size_t>(349 * 640 + x)] = 15;
+  }
+  for (int y = 0; y < 350; ++y) screen.pixels[static_cast<std::size_t>(y * 640 + 320)] = 4;
+  const CellSize cell{10, 20};
+  const IndexedImage squeezed = squeeze_to_cells(screen, cell, 24, 80);
+  ASSERT_EQ(squeezed.width, 800);
+  ASSERT_EQ(squeezed.height, 24 * 20);
+  EXPECT_EQ(squeezed.at(100, 0), 9);
+  EXPECT_EQ(squeezed.at(100, squeezed.height - 1), 15);  // the bottom row is still there
+  EXPECT_EQ(squeezed.at(400, squeezed.height / 2), 4);    // columns as in the full picture
+  EXPECT_EQ(squeezed.at(100, squeezed.height / 2), 0);
+}
+
 }  // namespace
 }  // namespace console

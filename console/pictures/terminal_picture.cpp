@@ -52,7 +52,8 @@ std::string TerminalPicture::update(const Picture& picture, const CellArea& area
 std::string TerminalPicture::repeat(const CellArea& area) {
   if (!have_image_ || showing_) return {};
   if (area.rows <= 0 || area.columns <= 0) return {};
-  const IndexedImage scaled = scale_to_cells(shown_, cell_, area.first_row, area.rows, area.columns);
+  const IndexedImage scaled = area.squeezed ? squeeze_to_cells(shown_, cell_, area.rows, area.columns)
+                                            : scale_to_cells(shown_, cell_, area.first_row, area.rows, area.columns);
   shown_area_ = area;
   showing_ = true;
   return encode(scaled, area);

@@ -20,6 +20,9 @@ struct CellArea {
   int rows = 25;
   int columns = 80;
   int first_row = 1;
+  // The whole screen scaled into the rows, where the window has fewer than
+  // 25 for it, rather than the rows from first_row on.
+  bool squeezed = false;
   bool operator==(const CellArea&) const = default;
 };
 
