@@ -1,4 +1,4 @@
-#include "picture.hpp"
+#include "pictures/cell_rendering.hpp"
 
 #include <gtest/gtest.h>
 
