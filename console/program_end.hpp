@@ -21,12 +21,19 @@ struct InputExhausted {
   std::string message;
 };
 
-// Output the run was asked to write (a picture file) could not be written.
+// Output could not be written (a full disk, a closed descriptor, an I/O
+// error): the message names the error.
 struct OutputFailed {
   std::string message;
 };
 
-// SIGINT, SIGTERM or SIGHUP arrived.
+// Input could not be read (a closed descriptor, a directory, an I/O error);
+// unlike InputExhausted, not a true end of the input.
+struct InputFailed {
+  std::string message;
+};
+
+// SIGINT, SIGQUIT, SIGTERM or SIGHUP arrived.
 struct Interrupted {
   int signal = 0;
 };

@@ -1,11 +1,14 @@
 #include "program_main.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cfenv>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -26,6 +29,33 @@
 #endif
 
 namespace console {
+namespace {
+
+// A closed standard descriptor would be handed to the next file the
+// program opens, and the screens would be written into that file. Each
+// closed one is taken by a descriptor that cannot be read or written, so
+// that using it fails as the closed one would, with "Bad file descriptor".
+void keep_standard_descriptors_taken() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int taken = ::open("/dev/null", O_PATH | O_CLOEXEC);
+    if (taken != fd && taken >= 0) ::close(taken);
+  }
+}
+
+// Text for standard output, written before anything runs (--help, --version).
+int print_text(std::string_view name, const std::string& text) {
+  errno = 0;
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  const int error = errno;
+  std::fprintf(stderr, "%.*s: cannot write standard output: %s\n", static_cast<int>(name.size()), name.data(),
+               std::strerror(error));
+  return 74;
+}
+
+bool is_input_or_output_failure(int status) { return status == 3 || status == 74; }
+
+}  // namespace
 
 std::string_view suite_version() { return LAB_VERSION; }
 
@@ -39,37 +69,39 @@ RunResult run_on_device(Device& device, const ProgramBody& body, SessionLog* log
     return result;
   };
   RunResult result;
-  // The last showings can fail to write a picture file too.
-  auto show_last = [&](auto&& show) {
-    try {
-      show();
-    } catch (const OutputFailed& failed) {
-      result = RunResult{74, failed.message};
-    }
-  };
   try {
-    body(console);
-    console.check_faults();
-  } catch (const ProgramEnded& ended) {
-    result.status = ended.status;
-  } catch (const ArithmeticStop& stop) {
-    result = RunResult{1, stop.message};
-    show_last([&] { console.show_fault(stop.message); });
-    if (result.status == 74) return logged(result);
-  } catch (const OutputFailed& failed) {
-    return logged(RunResult{74, failed.message});
+    try {
+      body(console);
+      console.check_faults();
+    } catch (const ProgramEnded& ended) {
+      result.status = ended.status;
+    } catch (const ArithmeticStop& stop) {
+      result = RunResult{1, stop.message};
+      console.show_fault(stop.message);
+    }
+    // The last showings can fail to be written too: the screen, a picture file.
+    console.show_ended();
   } catch (const InputExhausted& exhausted) {
-    return logged(RunResult{3, exhausted.message});
+    result = RunResult{3, exhausted.message};
+  } catch (const InputFailed& failed) {
+    result = RunResult{74, failed.message};
+  } catch (const OutputFailed& failed) {
+    result = RunResult{74, failed.message};
   } catch (const Interrupted& interrupted) {
     return logged(RunResult{128 + interrupted.signal, {}});
   } catch (const std::exception& error) {
     return logged(RunResult{70, std::string("internal error: ") + error.what()});
+  } catch (...) {
+    return logged(RunResult{70, "internal error: an unknown exception"});
   }
-  show_last([&] { console.show_ended(); });
+  // Input that ends or fails while a signal is pending ended because of it.
+  if (is_input_or_output_failure(result.status))
+    if (const int signal = pending_signal(); signal != 0) return logged(RunResult{128 + signal, {}});
   return logged(result);
 }
 
 int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
+  keep_standard_descriptors_taken();
   const ParsedOptions parsed =
       parse_program_options(std::span<const char* const>(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0));
   if (!parsed.error.empty()) {
@@ -77,13 +109,10 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     return 2;
   }
   if (parsed.options.help) {
-    std::fputs(help_text(info).c_str(), stdout);
-    return 0;
+    return print_text(info.name, help_text(info));
   }
   if (parsed.options.version) {
-    std::printf("%.*s (fourier lab) %.*s\n", static_cast<int>(info.name.size()), info.name.data(),
-                static_cast<int>(suite_version().size()), suite_version().data());
-    return 0;
+    return print_text(info.name, std::string(info.name) + " (fourier lab) " + std::string(suite_version()) + "\n");
   }
 
   auto complain = [&](const std::string& message) {
@@ -136,8 +165,14 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
       return 70;
     }
     result = run_on_device(*device, body, log.get());
+    // Nothing may cut the restore of the terminal short; a signal now waits
+    // until the program has ended, and counts only where the run itself
+    // ended on its input or output.
+    defer_ending_signals();
     device->close();
   }
+  if (is_input_or_output_failure(result.status))
+    if (const int signal = ending_signal(); signal != 0) result = RunResult{128 + signal, {}};
   if (log && !log->close() && result.status == 0)
     result = RunResult{74, "the log file could not be written"};
   if (!result.message.empty())

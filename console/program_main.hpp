@@ -24,7 +24,8 @@ using ProgramBody = std::function<void(Console&)>;
 std::string_view suite_version();
 
 // Exit statuses besides 0: 1 arithmetic fault, 2 bad arguments, 3 input ran
-// out, 70 internal error, 128 + n signal n.
+// out, 70 internal error, 74 output not written or input not read, 128 + n
+// signal n.
 int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
 
 struct RunResult {

@@ -20,32 +20,30 @@
 #include "pictures/grid_text.hpp"
 #include "pictures/terminal_picture.hpp"
 #include "pictures/terminal_query.hpp"
+#include "program_end.hpp"
 #include "terminal/status_line.hpp"
 #include "terminal_colours.hpp"
+#include "terminal_restore.hpp"
 
 namespace console {
 namespace {
 
-termios saved_terminal{};
-// What the pictures must undo; set once the graphics mode is known.
-const char* volatile picture_restore = "";
-
-// The wheel is read through mouse reporting, which the history turns on:
-// every way out turns it off again (the normal one and the SGR form of the
-// reports), whether or not it was on; a terminal that never had it on
-// ignores this.
+// The wheel is read through mouse reporting, which the history turns on;
+// turning it off takes the normal form of the reports and the SGR one.
 constexpr std::string_view mouse_reporting_off = "\x1b[?1000l\x1b[?1006l";
 
-// Called from a signal handler: only async-signal-safe calls.
-void restore_terminal_in_emergency() {
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
-  [[maybe_unused]] ssize_t mouse_off = write(STDOUT_FILENO, mouse_reporting_off.data(), mouse_reporting_off.size());
-  const char* undo = picture_restore;
-  std::size_t undo_length = 0;
-  while (undo[undo_length] != '\0') ++undo_length;
-  if (undo_length > 0) [[maybe_unused]] ssize_t undone = write(STDOUT_FILENO, undo, undo_length);
-  static const char reset[] = "\x1b[0m\x1b[?25h\x1b[?1049l\r\n";
-  [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, reset, sizeof reset - 1);
+// What curses turns on, recorded with the terminal's own sequence for
+// turning it off, for the restore on every way out.
+void record_curses_undo() {
+  const auto record = [](TerminalUndo what, const char* capability) {
+    const char* value = tigetstr(capability);
+    if (value != nullptr && value != reinterpret_cast<const char*>(-1))
+      set_terminal_undo(what, without_padding(value));
+  };
+  record(TerminalUndo::attributes, "sgr0");
+  record(TerminalUndo::keypad, "rmkx");
+  record(TerminalUndo::cursor, "cnorm");
+  record(TerminalUndo::alternate_screen, "rmcup");
 }
 
 std::string decode_function_key(wint_t code) {
@@ -96,14 +94,16 @@ std::uint32_t filled_rows(const DisplayGrid& grid) {
 }  // namespace
 
 TerminalDevice::TerminalDevice(PlotGlyphs glyphs, std::optional<GraphicsMode> forced) : glyphs_(glyphs) {
-  tcgetattr(STDIN_FILENO, &saved_terminal);
-  set_emergency_restore(restore_terminal_in_emergency);
+  termios original{};
+  tcgetattr(STDIN_FILENO, &original);
+  hold_terminal(STDIN_FILENO, STDOUT_FILENO, original);
   choose_graphics(forced);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    set_emergency_restore(nullptr);
+    release_terminal();
     throw std::runtime_error("the terminal type is unknown to curses");
   }
+  record_curses_undo();
   // Keys typed while the terminal was asked are read first, in order.
   for (auto byte = typed_during_start_.rbegin(); byte != typed_during_start_.rend(); ++byte)
     ungetch(static_cast<unsigned char>(*byte));
@@ -135,6 +135,10 @@ void TerminalDevice::close() {
     }
   }
   if (mouse_on_) mousemask(0, nullptr);
+  // The same restore as a signal's, while the alternate screen with what is
+  // drawn on it is still there to be undone. What curses then writes
+  // itself repeats part of it, harmlessly.
+  restore_terminal();
   endwin();
   if (mouse_on_) {
     std::fwrite(mouse_reporting_off.data(), 1, mouse_reporting_off.size(), stdout);
@@ -142,8 +146,7 @@ void TerminalDevice::close() {
   }
   delscreen(screen_);
   screen_ = nullptr;
-  set_emergency_restore(nullptr);
-  picture_restore = "";
+  release_terminal();
   // The programs end leaving their screen as it is: put it on the normal
   // screen, where the shell prompt will follow it.
   if (have_picture_) {
@@ -264,7 +267,18 @@ std::string TerminalDevice::wait_key() {
     }
     // Sleep until a byte arrives or a signal (Ctrl-C, a resize) wakes us.
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    ::poll(&input, 1, -1);
+    if (::poll(&input, 1, -1) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      // The terminal has gone. Keys typed before it went come first, and a
+      // signal that came with it (a hang-up) wins over the end of input.
+      if (std::optional<RawKey> key = read_raw_key()) {
+        if (std::optional<std::string> text = take_at_wait(*key)) return *text;
+        continue;
+      }
+      act_on_pending_signal();
+      if ((input.revents & POLLHUP) != 0) throw InputExhausted{"the terminal was closed while the program waited"};
+      throw InputFailed{(input.revents & POLLNVAL) != 0 ? "cannot read the terminal: Bad file descriptor"
+                                                         : "cannot read the terminal: Input/output error"};
+    }
   }
 }
 
@@ -329,7 +343,7 @@ void TerminalDevice::choose_graphics(std::optional<GraphicsMode> forced) {
   const auto [columns, rows] = driver_window_cells();
   const CellSize cell = learned_cell_size(driver_window_pixels(), columns, rows, answers).value_or(assumed_cell_size);
   pictures_ = std::make_unique<TerminalPicture>(mode, cell);
-  picture_restore = picture_restore_bytes(mode);
+  set_terminal_undo(TerminalUndo::picture, picture_restore_bytes(mode));
 }
 
 void TerminalDevice::update_picture(const Picture& picture) {
@@ -476,6 +490,7 @@ std::optional<std::string> TerminalDevice::take_at_wait(const RawKey& key) {
 void TerminalDevice::turn_mouse_on() {
   if (mouse_on_) return;
   mouse_on_ = true;
+  set_terminal_undo(TerminalUndo::mouse, mouse_reporting_off);
   mouseinterval(0);
   mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "interrupt.hpp"
 #include "keys.hpp"
@@ -24,14 +25,17 @@ int TranscriptDevice::read_byte(bool block) {
   char chunk[4096];
   while (true) {
     const ssize_t got = ::read(input_fd_, chunk, sizeof chunk);
+    const int error = errno;
     if (got > 0) {
       buffer_.assign(chunk, static_cast<std::size_t>(got));
       buffer_at_ = 1;
       return static_cast<unsigned char>(buffer_[0]);
     }
-    if (got == 0) return -1;
-    if (errno != EINTR) return -1;
+    // A signal that comes with the end of the input is what ended it: Ctrl-C
+    // on a pipeline ends the program that writes the keys as well.
     act_on_pending_signal();
+    if (got == 0) return -1;
+    if (error != EINTR) throw InputFailed{std::string("cannot read standard input: ") + std::strerror(error)};
   }
 }
 
@@ -63,9 +67,15 @@ std::optional<std::string> TranscriptDevice::poll_key() {
 void TranscriptDevice::show(const Picture& picture, ShowReason reason) {
   if (!is_wait(reason) && reason != ShowReason::ended) return;
   const std::string text = grid_text(render(picture, glyphs_));
-  std::fwrite(text.data(), 1, text.size(), output_);
-  std::fputs("\f\n", output_);
-  std::fflush(output_);
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), output_) == text.size() &&
+                       std::fputs("\f\n", output_) >= 0 && std::fflush(output_) == 0;
+  if (!written) {
+    const int error = errno;
+    // A write cut short by a signal: the signal ends the program.
+    act_on_pending_signal();
+    throw OutputFailed{std::string("cannot write standard output: ") + std::strerror(error)};
+  }
 }
 
 TimeOfDay TranscriptDevice::time_of_day() { return local_time_of_day(); }

@@ -64,10 +64,12 @@ constexpr const Program* find(std::string_view name) {
 }
 
 // For a program's ProgramInfo: a name that is not in the list does not compile.
+// (The search is its own, without find's pointer: GCC's sanitizers make a
+// comparison of that pointer with nullptr no constant expression.)
 consteval std::string_view description(std::string_view name) {
-  const Program* program = find(name);
-  if (program == nullptr) throw "no program of that name in the catalogue";
-  return program->description;
+  for (const Program& program : programs)
+    if (program.name == name) return program.description;
+  throw "no program of that name in the catalogue";
 }
 
 // Its position in the list, from 0.
