@@ -43,7 +43,12 @@ void keep_standard_descriptors_taken() {
   }
 }
 
-// Text for standard output, written before anything runs (--help, --version).
+bool is_input_or_output_failure(int status) { return status == 3 || status == 74; }
+
+}  // namespace
+
+std::string_view suite_version() { return LAB_VERSION; }
+
 int print_text(std::string_view name, const std::string& text) {
   errno = 0;
   if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
@@ -52,12 +57,6 @@ int print_text(std::string_view name, const std::string& text) {
                std::strerror(error));
   return 74;
 }
-
-bool is_input_or_output_failure(int status) { return status == 3 || status == 74; }
-
-}  // namespace
-
-std::string_view suite_version() { return LAB_VERSION; }
 
 RunResult run_on_device(Device& device, const ProgramBody& body, SessionLog* log) {
   std::feclearexcept(FE_ALL_EXCEPT);

@@ -23,6 +23,11 @@ using ProgramBody = std::function<void(Console&)>;
 // The suite's version, printed by --version.
 std::string_view suite_version();
 
+// Writes text that is the whole of a command's answer (--help, --version, a
+// list) to standard output: 0, or 74 after a one-line message on standard
+// error naming NAME when it could not be written.
+int print_text(std::string_view name, const std::string& text);
+
 // Exit statuses besides 0: 1 arithmetic fault, 2 bad arguments, 3 input ran
 // out, 70 internal error, 74 output not written or input not read, 128 + n
 // signal n.

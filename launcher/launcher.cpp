@@ -87,6 +87,7 @@ std::string launcher_help() {
          "  0    the list was left or printed\n"
          "  2    an unknown program name or option\n"
          "  70   the terminal could not be used\n"
+         "  74   the list or this help could not be written\n"
          "  127  the program's file could not be started\n"
          "  128+N  signal N ended it\n"
          "  otherwise  the status of the program started by name (see its page)\n";
@@ -113,8 +114,7 @@ int run_launcher(int argc, char** argv) {
   const std::span<const char* const> arguments(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
   if (arguments.empty()) {
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return start_picker();
-    std::fputs(program_list().c_str(), stdout);
-    return 0;
+    return console::print_text("fourier-lab", program_list());
   }
   const std::string_view first = arguments[0];
   if (first == "--list" || first == "-h" || first == "--help" || first == "-V" || first == "--version") {
@@ -122,12 +122,10 @@ int run_launcher(int argc, char** argv) {
       complain("unexpected argument '" + std::string(arguments[1]) + "'; try --help");
       return 2;
     }
-    if (first == "--list") std::fputs(program_list().c_str(), stdout);
-    else if (first == "-V" || first == "--version")
-      std::printf("fourier-lab (fourier lab) %.*s\n", static_cast<int>(console::suite_version().size()),
-                  console::suite_version().data());
-    else std::fputs(launcher_help().c_str(), stdout);
-    return 0;
+    if (first == "--list") return console::print_text("fourier-lab", program_list());
+    if (first == "-V" || first == "--version")
+      return console::print_text("fourier-lab", "fourier-lab (fourier lab) " + std::string(console::suite_version()) + "\n");
+    return console::print_text("fourier-lab", launcher_help());
   }
   if (first.starts_with("-")) {
     complain("unknown option '" + std::string(first) + "'; try --help");

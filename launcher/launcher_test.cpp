@@ -248,6 +248,14 @@ TEST(LauncherBinary, ListsTheProgramsOneALineAndAloneOutsideATerminal) {
   EXPECT_EQ(alone.output, listed.output);
 }
 
+TEST(LauncherBinary, AnAnswerThatCannotBeWrittenIsAFailure) {
+  for (const char* arguments : {"--list", "--help", "--version", ""}) {
+    const CommandRun run = run_command("(" + launcher_file + " " + arguments + " </dev/null >/dev/full)");
+    EXPECT_EQ(run.status, 74) << arguments;
+    EXPECT_EQ(run.output, "fourier-lab: cannot write standard output: No space left on device\n") << arguments;
+  }
+}
+
 TEST(LauncherBinary, RefusesUnknownNamesAndOptionsWithOneLine) {
   const struct {
     std::string arguments;
