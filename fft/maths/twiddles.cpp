@@ -31,6 +31,16 @@ Twiddles make_twiddles(int Q, CleanUp clean_up, TwiddleOrder order) {
     bit_reverse_permute(tables.WC, tables.N);
     bit_reverse_permute(tables.WS, tables.N);
   }
+  tables.stage_WC.reserve(static_cast<std::size_t>(2 * Q - 2));
+  tables.stage_WS.reserve(static_cast<std::size_t>(2 * Q - 2));
+  for (int M = 0; M <= tables.N - 1; ++M) {
+    const int G = 1 << M;
+    const int R = 1 << (tables.N - M - 1);
+    for (int k = 0; k <= 2 * G - 1; ++k) {
+      tables.stage_WC.push_back(tables.WC[static_cast<std::size_t>(k * R)]);
+      tables.stage_WS.push_back(tables.WS[static_cast<std::size_t>(k * R)]);
+    }
+  }
   return tables;
 }
 
