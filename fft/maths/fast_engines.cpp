@@ -8,54 +8,56 @@ namespace {
 
 using namespace kernels;
 
+// No lambdas here: a lambda is a function of its own, compiled for the
+// default instruction set whatever the function around it is compiled for.
+template <bool halve>
+[[gnu::always_inline]] inline void two_buffer_pass_of(int k, const float* sr, const float* si, float* dr,
+                                                      float* di, const float* tc, const float* ts, float fsign,
+                                                      int Q, int M) {
+  if (M == 0) {
+    switch (k) {
+      case 1:
+        return two_buffer_first_pass<halve, 1>(sr, si, dr, di, tc, ts, fsign, Q);
+      case 2:
+        return two_buffer_first_pass<halve, 2>(sr, si, dr, di, tc, ts, fsign, Q);
+      case 3:
+        return two_buffer_first_pass<halve, 3>(sr, si, dr, di, tc, ts, fsign, Q);
+      default:
+        return two_buffer_first_pass<halve, 4>(sr, si, dr, di, tc, ts, fsign, Q);
+    }
+  }
+  switch (k) {
+    case 1:
+      return two_buffer_pass<halve, 1>(sr, si, dr, di, tc, ts, fsign, Q, M);
+    case 2:
+      return two_buffer_pass<halve, 2>(sr, si, dr, di, tc, ts, fsign, Q, M);
+    default:
+      return two_buffer_pass<halve, 3>(sr, si, dr, di, tc, ts, fsign, Q, M);
+  }
+}
+
+// The stages in passes of up to four (the first) or three (the others).
+// Each pass moves the data to the other row, so the number of passes must
+// have the parity of N for the result to end in the row the stage-by-stage
+// engine leaves it in.
 template <bool halve>
 [[gnu::always_inline]] inline int two_buffer_engine(float* const re[2], float* const im[2], const float* tc,
                                                     const float* ts, float fsign, int N) {
   const int Q = 1 << N;
+  int passes = N <= 4 ? 1 : 1 + (N - 4 + 2) / 3;
+  if (passes % 2 != N % 2) ++passes;
+  const int first = N - (passes - 1) < 4 ? N - (passes - 1) : 4;
   int from = 0;
-  // Stage M's table starts at entry 2^(M+1) − 2.
-  const auto table = [](int M) { return (2 << M) - 2; };
-  const auto single = [&](int M) {
-    const int G = 1 << M;
-    const float* c = tc + table(M);
-    const float* s = ts + table(M);
-    float* sr = re[from];
-    float* si = im[from];
-    float* dr = re[1 - from];
-    float* di = im[1 - from];
-    switch (G) {
-      case 1:
-        two_buffer_small_stage<halve, 1>(sr, si, dr, di, c, s, fsign, Q);
-        break;
-      case 2:
-        two_buffer_small_stage<halve, 2>(sr, si, dr, di, c, s, fsign, Q);
-        break;
-      case 4:
-        two_buffer_small_stage<halve, 4>(sr, si, dr, di, c, s, fsign, Q);
-        break;
-      case 8:
-        two_buffer_small_stage<halve, 8>(sr, si, dr, di, c, s, fsign, Q);
-        break;
-      default:
-        two_buffer_stage<halve>(sr, si, dr, di, c, s, fsign, Q, G);
-    }
+  two_buffer_pass_of<halve>(first, re[from], im[from], re[1 - from], im[1 - from], tc, ts, fsign, Q, 0);
+  from = 1 - from;
+  int M = first;
+  for (int p = 1; p < passes; ++p) {
+    // Spread the stages left as evenly as the passes left allow.
+    const int k = (N - M + (passes - p) - 1) / (passes - p);
+    two_buffer_pass_of<halve>(k, re[from], im[from], re[1 - from], im[1 - from], tc, ts, fsign, Q, M);
     from = 1 - from;
-  };
-  // Stages with groups shorter than a vector one at a time; then pairs of
-  // stages. Each pass moves the data to the other row, so the number of
-  // passes must have the parity of N for the result to end in the row the
-  // stage-by-stage engine leaves it in: the number of pairs must be even.
-  const int small = N < 4 ? N : 4;
-  int pairs = (N - small) / 2;
-  if (pairs % 2 != 0) --pairs;
-  int M = 0;
-  for (; M < small; ++M) single(M);
-  for (int p = 0; p < pairs; ++p, M += 2) {
-    two_buffer_two_stages<halve>(re[from], im[from], re[1 - from], im[1 - from], tc + table(M), ts + table(M),
-                                 tc + table(M + 1), ts + table(M + 1), fsign, Q, 1 << M);
-    from = 1 - from;
+    M += k;
   }
-  for (; M < N; ++M) single(M);
   return from;
 }
 

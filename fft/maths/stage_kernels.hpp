@@ -233,31 +233,117 @@ LAB_INLINE void two_buffer_small_stage(const float* __restrict sr, const float* 
   }
 }
 
-// Stages M and M + 1 in one pass: points e, e + Q/4, e + Q/2, e + 3Q/4
-// (e = J + I < Q/4) give, through stage M, the four points stage M + 1
-// combines, into points 4J + I, 4J + G + I, 4J + 2G + I and 4J + 3G + I.
-template <bool halve>
-LAB_INLINE void two_buffer_two_stages(const float* __restrict sr, const float* __restrict si, float* __restrict dr,
-                                      float* __restrict di, const float* __restrict tc0,
-                                      const float* __restrict ts0, const float* __restrict tc1,
-                                      const float* __restrict ts1, float fsign, int Q, int G) {
-  const int h = Q / 2;
-  const int q = Q / 4;
-  for (int J = 0; J < q; J += G) {
+// Stage M's table starts at entry 2^(M+1) − 2.
+constexpr int stage_table(int M) { return (2 << M) - 2; }
+
+// Stages M … M + k − 1 in one pass (M + k ≤ N). With G = 2^M, span = Q/2^k,
+// e = J + I < span and I < G: the points e + t × span (t < 2^k) go through
+// the k stages in registers and come out at points 2^k × J + u × G + I
+// (u < 2^k). Before stage M + d the values are indexed t × 2^d + u
+// (t < 2^(k−d), u < 2^d) and sit at point 2^d × (J + t × span) + u × G + I;
+// that stage pairs t with t + 2^(k−d−1), which lie Q/2 apart, and takes
+// entries u × G + I and 2^d × G + u × G + I of its table.
+template <bool halve, int k>
+LAB_INLINE void two_buffer_pass(const float* __restrict sr, const float* __restrict si, float* __restrict dr,
+                                float* __restrict di, const float* __restrict tc, const float* __restrict ts,
+                                float fsign, int Q, int M) {
+  constexpr int P = 1 << k;
+  const int G = 1 << M;
+  const int span = Q >> k;
+  for (int J = 0; J < span; J += G) {
 #pragma GCC ivdep
     for (int I = 0; I < G; ++I) {
-      const int e = J + I;
-      const float wA0 = tc0[I], sA0 = ts0[I] * fsign, wA1 = tc0[G + I], sA1 = ts0[G + I] * fsign;
-      float y0r, y0i, y1r, y1i, z0r, z0i, z1r, z1i;
-      combine<halve>(sr[e], si[e], sr[e + h], si[e + h], wA0, sA0, y0r, y0i);
-      combine<halve>(sr[e], si[e], sr[e + h], si[e + h], wA1, sA1, y1r, y1i);
-      combine<halve>(sr[e + q], si[e + q], sr[e + q + h], si[e + q + h], wA0, sA0, z0r, z0i);
-      combine<halve>(sr[e + q], si[e + q], sr[e + q + h], si[e + q + h], wA1, sA1, z1r, z1i);
-      const int out = 4 * J + I;
-      combine<halve>(y0r, y0i, z0r, z0i, tc1[I], ts1[I] * fsign, dr[out], di[out]);
-      combine<halve>(y0r, y0i, z0r, z0i, tc1[2 * G + I], ts1[2 * G + I] * fsign, dr[out + 2 * G], di[out + 2 * G]);
-      combine<halve>(y1r, y1i, z1r, z1i, tc1[G + I], ts1[G + I] * fsign, dr[out + G], di[out + G]);
-      combine<halve>(y1r, y1i, z1r, z1i, tc1[3 * G + I], ts1[3 * G + I] * fsign, dr[out + 3 * G], di[out + 3 * G]);
+      float ar[P], ai[P];
+      #pragma GCC unroll 16
+      for (int t = 0; t < P; ++t) {
+        ar[t] = sr[J + I + t * span];
+        ai[t] = si[J + I + t * span];
+      }
+      #pragma GCC unroll 16
+      for (int d = 0; d < k; ++d) {
+        const float* c = tc + stage_table(M + d);
+        const float* s = ts + stage_table(M + d);
+        const int Gd = G << d;
+        const int low_count = P >> (d + 1);
+        float br[P], bi[P];
+        #pragma GCC unroll 16
+        for (int t = 0; t < low_count; ++t)
+          #pragma GCC unroll 16
+          for (int u = 0; u < (1 << d); ++u) {
+            const int from_low = t * (1 << d) + u;
+            const int from_high = (t + low_count) * (1 << d) + u;
+            const int to = t * (2 << d) + u;
+            const int w = u * G + I;
+            combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], c[w], s[w] * fsign, br[to],
+                           bi[to]);
+            combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], c[Gd + w], s[Gd + w] * fsign,
+                           br[to + (1 << d)], bi[to + (1 << d)]);
+          }
+        #pragma GCC unroll 16
+        for (int t = 0; t < P; ++t) {
+          ar[t] = br[t];
+          ai[t] = bi[t];
+        }
+      }
+      #pragma GCC unroll 16
+      for (int u = 0; u < P; ++u) {
+        dr[P * J + u * G + I] = ar[u];
+        di[P * J + u * G + I] = ai[u];
+      }
+    }
+  }
+}
+
+// The same pass for M = 0 (G = 1, I = 0), where the vector loop runs over J.
+template <bool halve, int k>
+LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* __restrict si, float* __restrict dr,
+                                      float* __restrict di, const float* __restrict tc,
+                                      const float* __restrict ts, float fsign, int Q) {
+  constexpr int P = 1 << k;
+  const int span = Q >> k;
+  // The twiddles of stage d are entries 0 … 2^(d+1) − 1 of its table.
+  float wc[2 * P], ws[2 * P];
+  #pragma GCC unroll 16
+  for (int d = 0; d < k; ++d)
+    #pragma GCC unroll 16
+    for (int w = 0; w < (2 << d); ++w) {
+      wc[stage_table(d) + w] = tc[stage_table(d) + w];
+      ws[stage_table(d) + w] = ts[stage_table(d) + w] * fsign;
+    }
+#pragma GCC ivdep
+  for (int J = 0; J < span; ++J) {
+    float ar[P], ai[P];
+    #pragma GCC unroll 16
+    for (int t = 0; t < P; ++t) {
+      ar[t] = sr[J + t * span];
+      ai[t] = si[J + t * span];
+    }
+    #pragma GCC unroll 16
+    for (int d = 0; d < k; ++d) {
+      const int low_count = P >> (d + 1);
+      float br[P], bi[P];
+      #pragma GCC unroll 16
+      for (int t = 0; t < low_count; ++t)
+        #pragma GCC unroll 16
+        for (int u = 0; u < (1 << d); ++u) {
+          const int from_low = t * (1 << d) + u;
+          const int from_high = (t + low_count) * (1 << d) + u;
+          const int to = t * (2 << d) + u;
+          const int w = stage_table(d) + u;
+          combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w], ws[w], br[to], bi[to]);
+          combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w + (1 << d)],
+                         ws[w + (1 << d)], br[to + (1 << d)], bi[to + (1 << d)]);
+        }
+      #pragma GCC unroll 16
+      for (int t = 0; t < P; ++t) {
+        ar[t] = br[t];
+        ai[t] = bi[t];
+      }
+    }
+    #pragma GCC unroll 16
+    for (int u = 0; u < P; ++u) {
+      dr[P * J + u] = ar[u];
+      di[P * J + u] = ai[u];
     }
   }
 }
