@@ -64,12 +64,12 @@ template <bool halve>
 // One copy of each engine per instruction set; the kernels are inlined
 // into these, so each is compiled for its own set.
 #define LAB_ENGINES(suffix, attributes)                                                                            \
-  attributes void in_place_##suffix(float* re, float* im, const float* WC, const float* WS, float fsign,           \
-                                    bool halve, int N) {                                                           \
+  attributes void in_place_##suffix(float* re, float* im, const float* WC, const float* WS, const float* LC,       \
+                                    const float* LS, float fsign, bool halve, int N) {                             \
     if (halve)                                                                                                     \
-      in_place_engine<true>(re, im, WC, WS, fsign, N);                                                             \
+      in_place_engine<true>(re, im, WC, WS, LC, LS, fsign, N);                                                     \
     else                                                                                                           \
-      in_place_engine<false>(re, im, WC, WS, fsign, N);                                                            \
+      in_place_engine<false>(re, im, WC, WS, LC, LS, fsign, N);                                                    \
   }                                                                                                                \
   attributes int two_buffer_##suffix(float* const re[2], float* const im[2], const float* tc, const float* ts,     \
                                      float fsign, bool halve, int N) {                                             \
@@ -85,16 +85,17 @@ LAB_ENGINES(sse2, )
 
 }  // namespace
 
-void fast_in_place_stages(float* re, float* im, const float* WC, const float* WS, float fsign, bool halve, int N) {
+void fast_in_place_stages(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
+                          const float* last_WS, float fsign, bool halve, int N) {
   switch (active_code_path()) {
 #if defined(__x86_64__)
     case CodePath::avx512:
-      return in_place_avx512(re, im, WC, WS, fsign, halve, N);
+      return in_place_avx512(re, im, WC, WS, last_WC, last_WS, fsign, halve, N);
     case CodePath::avx2:
-      return in_place_avx2(re, im, WC, WS, fsign, halve, N);
+      return in_place_avx2(re, im, WC, WS, last_WC, last_WS, fsign, halve, N);
 #endif
     default:
-      return in_place_sse2(re, im, WC, WS, fsign, halve, N);
+      return in_place_sse2(re, im, WC, WS, last_WC, last_WS, fsign, halve, N);
   }
 }
 

@@ -6,8 +6,10 @@
 namespace fft {
 
 // All N stages of the in-place engine on re and im (Q = 2^N points each),
-// with the bit-reversed tables; the permutation is not included.
-void fast_in_place_stages(float* re, float* im, const float* WC, const float* WS, float fsign, bool halve, int N);
+// with the bit-reversed tables and, if not null, the lane tables of the last
+// four stages; the permutation is not included.
+void fast_in_place_stages(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
+                          const float* last_WS, float fsign, bool halve, int N);
 
 // All N stages of the two-buffer engine from row 0 through row 1 and back
 // (rows[0] is where the data are, rows[1] the other row), with the

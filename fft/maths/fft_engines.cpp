@@ -43,8 +43,11 @@ void fft_in_place(const Twiddles& tables, Direction direction, std::span<float> 
     fft_in_place_reference(tables, direction, FC, FS);
     return;
   }
-  fast_in_place_stages(FC.data(), FS.data(), tables.WC.data(), tables.WS.data(), direction.FSIGN,
-                       direction.FDIV == 2.0f, N);
+  const bool lane_tables = N >= 4 && tables.last_WC.size() == static_cast<std::size_t>(30 * (tables.Q / 16)) &&
+                           tables.last_WS.size() == tables.last_WC.size();
+  fast_in_place_stages(FC.data(), FS.data(), tables.WC.data(), tables.WS.data(),
+                       lane_tables ? tables.last_WC.data() : nullptr, lane_tables ? tables.last_WS.data() : nullptr,
+                       direction.FSIGN, direction.FDIV == 2.0f, N);
   bit_reverse_permute(FC, N);
   bit_reverse_permute(FS, N);
 }

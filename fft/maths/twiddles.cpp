@@ -41,6 +41,20 @@ Twiddles make_twiddles(int Q, CleanUp clean_up, TwiddleOrder order) {
       tables.stage_WS.push_back(tables.WS[static_cast<std::size_t>(k * R)]);
     }
   }
+  if (tables.N >= 4) {
+    const int blocks = Q / 16;
+    tables.last_WC.resize(static_cast<std::size_t>(30 * blocks));
+    tables.last_WS.resize(tables.last_WC.size());
+    for (int d = 0; d < 4; ++d)
+      for (int sb = 0; sb < (1 << d); ++sb)
+        for (int e = 0; e <= 1; ++e)
+          for (int b = 0; b < blocks; ++b) {
+            const auto to = static_cast<std::size_t>((2 * ((1 << d) - 1 + sb) + e) * blocks + b);
+            const auto from = static_cast<std::size_t>(2 * ((b << d) + sb) + e);
+            tables.last_WC[to] = tables.WC[from];
+            tables.last_WS[to] = tables.WS[from];
+          }
+  }
   return tables;
 }
 

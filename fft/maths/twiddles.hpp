@@ -26,6 +26,11 @@ struct Twiddles {
   // starting at position 2G − 2. Copies made once, outside the timed run.
   std::vector<float> stage_WC;
   std::vector<float> stage_WS;
+  // For the in-place engine's last four stages (N at least 4): for each
+  // slot s = 2^d − 1 + sb (d < 4, sb < 2^d) and e = 0, 1, the entries
+  // 2((b << d) + sb) + e for b = 0 … Q/16 − 1, one run of Q/16 after another.
+  std::vector<float> last_WC;
+  std::vector<float> last_WS;
 };
 
 // The tables for Q = 2^N points (N at least 1). With clean-up every entry
