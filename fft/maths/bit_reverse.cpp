@@ -36,6 +36,7 @@ unsigned reversed_index(unsigned i, int N) {
 // reversed. Reading and writing whole rows keeps the cost at one pass over
 // the data even where the rows all fall into the same cache set.
 void bit_reverse_permute(std::span<float> row, int N) {
+  if (bit_reverse_by_vector_tiles(row, N)) return;
   float* v = row.data();
   if (N < 2 * tile_bits) {
     const unsigned Q = 1u << N;

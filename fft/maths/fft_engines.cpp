@@ -38,6 +38,7 @@ void fft_two_buffer(const Twiddles& tables, Direction direction, FftRows& FC, Ff
 }
 
 void fft_in_place(const Twiddles& tables, Direction direction, std::span<float> FC, std::span<float> FS) {
+  // Block b of stage M uses entries T = 2b and 2b + 1: bit-reversed entry 2b is w^rev(b) of the stage's combine (index rev_M(b) × Q/2^(M+1)), entry 2b + 1 its negative (index + Q/2).
   const int N = tables.N;
   if (!standard(direction) || N < 1) {
     fft_in_place_reference(tables, direction, FC, FS);

@@ -59,9 +59,7 @@ void fft_in_place_reference(const Twiddles& tables, Direction direction, std::sp
     const int H = G / 2;         // distance between partners
     int T = 0;                   // position in the bit-reversed tables
     for (int J = 0; J <= Q - 1; J += G) {
-      // Block b = J/G combines two transforms of G/2 points with the twiddle
-      // w^rev(b) of 2^(M+1) points, which the bit-reversed table holds at
-      // entry 2b; entry 2b + 1 holds the one half a turn on, its negative.
+      // Block b = J/G, T = 2b: entry 2b holds index rev_N(2b) = rev_M(b) × Q/2^(M+1), w^rev(b) of stage M's combine; entry 2b + 1 holds that index + Q/2, its negative.
       const float wc0 = WC[T];
       const float ws0 = WS[T];
       const float wc1 = WC[T + 1];

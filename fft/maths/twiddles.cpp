@@ -6,6 +6,12 @@
 #include "bit_reverse.hpp"
 
 namespace fft {
+namespace {
+
+void make_stage_tables(Twiddles& tables);
+void make_last_stage_tables(Twiddles& tables);
+
+}  // namespace
 
 Twiddles make_twiddles(int Q, CleanUp clean_up, TwiddleOrder order) {
   Twiddles tables;
@@ -31,6 +37,17 @@ Twiddles make_twiddles(int Q, CleanUp clean_up, TwiddleOrder order) {
     bit_reverse_permute(tables.WC, tables.N);
     bit_reverse_permute(tables.WS, tables.N);
   }
+  if (order == TwiddleOrder::natural) make_stage_tables(tables);
+  if (order == TwiddleOrder::bit_reversed) make_last_stage_tables(tables);
+  return tables;
+}
+
+namespace {
+
+// The two-buffer engine reads natural-order tables, the in-place engine
+// bit-reversed ones: each gets the copies it reads.
+void make_stage_tables(Twiddles& tables) {
+  const int Q = tables.Q;
   tables.stage_WC.reserve(static_cast<std::size_t>(2 * Q - 2));
   tables.stage_WS.reserve(static_cast<std::size_t>(2 * Q - 2));
   for (int M = 0; M <= tables.N - 1; ++M) {
@@ -41,6 +58,10 @@ Twiddles make_twiddles(int Q, CleanUp clean_up, TwiddleOrder order) {
       tables.stage_WS.push_back(tables.WS[static_cast<std::size_t>(k * R)]);
     }
   }
+}
+
+void make_last_stage_tables(Twiddles& tables) {
+  const int Q = tables.Q;
   if (tables.N >= 4) {
     const int blocks = Q / 16;
     tables.last_WC.resize(static_cast<std::size_t>(30 * blocks));
@@ -55,7 +76,7 @@ Twiddles make_twiddles(int Q, CleanUp clean_up, TwiddleOrder order) {
             tables.last_WS[to] = tables.WS[from];
           }
   }
-  return tables;
 }
 
+}  // namespace
 }  // namespace fft
