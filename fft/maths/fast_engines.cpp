@@ -12,49 +12,55 @@ using namespace kernels;
 // default instruction set whatever the function around it is compiled for.
 template <bool halve>
 [[gnu::always_inline]] inline void two_buffer_pass_of(int k, const float* sr, const float* si, float* dr,
-                                                      float* di, const float* tc, const float* ts, float fsign,
-                                                      int Q, int M) {
+                                                      float* di, const float* tc, const float* ts, int Q, int M) {
   if (M == 0) {
     switch (k) {
       case 1:
-        return two_buffer_first_pass<halve, 1>(sr, si, dr, di, tc, ts, fsign, Q);
+        return two_buffer_first_pass<halve, 1>(sr, si, dr, di, tc, ts, Q);
       case 2:
-        return two_buffer_first_pass<halve, 2>(sr, si, dr, di, tc, ts, fsign, Q);
+        return two_buffer_first_pass<halve, 2>(sr, si, dr, di, tc, ts, Q);
       case 3:
-        return two_buffer_first_pass<halve, 3>(sr, si, dr, di, tc, ts, fsign, Q);
+        return two_buffer_first_pass<halve, 3>(sr, si, dr, di, tc, ts, Q);
       default:
-        return two_buffer_first_pass<halve, 4>(sr, si, dr, di, tc, ts, fsign, Q);
+        return two_buffer_first_pass<halve, 4>(sr, si, dr, di, tc, ts, Q);
     }
   }
   switch (k) {
     case 1:
-      return two_buffer_pass<halve, 1>(sr, si, dr, di, tc, ts, fsign, Q, M);
+      return two_buffer_pass<halve, 1>(sr, si, dr, di, tc, ts, Q, M);
     case 2:
-      return two_buffer_pass<halve, 2>(sr, si, dr, di, tc, ts, fsign, Q, M);
+      return two_buffer_pass<halve, 2>(sr, si, dr, di, tc, ts, Q, M);
+    case 3:
+      return two_buffer_pass<halve, 3>(sr, si, dr, di, tc, ts, Q, M);
+    case 4:
+      return two_buffer_pass<halve, 4>(sr, si, dr, di, tc, ts, Q, M);
     default:
-      return two_buffer_pass<halve, 3>(sr, si, dr, di, tc, ts, fsign, Q, M);
+      return two_buffer_pass<halve, 5>(sr, si, dr, di, tc, ts, Q, M);
   }
 }
 
-// The stages in passes of up to four (the first) or three (the others).
+// Stages per pass after the first: four ran faster than two or three.
+constexpr int later_stages = 4;
+
+// The stages in passes of up to four.
 // Each pass moves the data to the other row, so the number of passes must
 // have the parity of N for the result to end in the row the stage-by-stage
 // engine leaves it in.
 template <bool halve>
 [[gnu::always_inline]] inline int two_buffer_engine(float* const re[2], float* const im[2], const float* tc,
-                                                    const float* ts, float fsign, int N) {
+                                                    const float* ts, int N) {
   const int Q = 1 << N;
-  int passes = N <= 4 ? 1 : 1 + (N - 4 + 2) / 3;
+  int passes = N <= 4 ? 1 : 1 + (N - 4 + later_stages - 1) / later_stages;
   if (passes % 2 != N % 2) ++passes;
   const int first = N - (passes - 1) < 4 ? N - (passes - 1) : 4;
   int from = 0;
-  two_buffer_pass_of<halve>(first, re[from], im[from], re[1 - from], im[1 - from], tc, ts, fsign, Q, 0);
+  two_buffer_pass_of<halve>(first, re[from], im[from], re[1 - from], im[1 - from], tc, ts, Q, 0);
   from = 1 - from;
   int M = first;
   for (int p = 1; p < passes; ++p) {
     // Spread the stages left as evenly as the passes left allow.
     const int k = (N - M + (passes - p) - 1) / (passes - p);
-    two_buffer_pass_of<halve>(k, re[from], im[from], re[1 - from], im[1 - from], tc, ts, fsign, Q, M);
+    two_buffer_pass_of<halve>(k, re[from], im[from], re[1 - from], im[1 - from], tc, ts, Q, M);
     from = 1 - from;
     M += k;
   }
@@ -72,9 +78,8 @@ template <bool halve>
       in_place_engine<false>(re, im, WC, WS, LC, LS, fsign, N);                                                    \
   }                                                                                                                \
   attributes int two_buffer_##suffix(float* const re[2], float* const im[2], const float* tc, const float* ts,     \
-                                     float fsign, bool halve, int N) {                                             \
-    return halve ? two_buffer_engine<true>(re, im, tc, ts, fsign, N)                                               \
-                 : two_buffer_engine<false>(re, im, tc, ts, fsign, N);                                             \
+                                     bool halve, int N) {                                                          \
+    return halve ? two_buffer_engine<true>(re, im, tc, ts, N) : two_buffer_engine<false>(re, im, tc, ts, N);       \
   }
 
 #if defined(__x86_64__)
@@ -99,17 +104,17 @@ void fast_in_place_stages(float* re, float* im, const float* WC, const float* WS
   }
 }
 
-int fast_two_buffer_stages(float* const re[2], float* const im[2], const float* stage_WC, const float* stage_WS,
-                           float fsign, bool halve, int N) {
+int fast_two_buffer_stages(float* const re[2], float* const im[2], const float* stage_WC, const float* signed_WS,
+                           bool halve, int N) {
   switch (active_code_path()) {
 #if defined(__x86_64__)
     case CodePath::avx512:
-      return two_buffer_avx512(re, im, stage_WC, stage_WS, fsign, halve, N);
+      return two_buffer_avx512(re, im, stage_WC, signed_WS, halve, N);
     case CodePath::avx2:
-      return two_buffer_avx2(re, im, stage_WC, stage_WS, fsign, halve, N);
+      return two_buffer_avx2(re, im, stage_WC, signed_WS, halve, N);
 #endif
     default:
-      return two_buffer_sse2(re, im, stage_WC, stage_WS, fsign, halve, N);
+      return two_buffer_sse2(re, im, stage_WC, signed_WS, halve, N);
   }
 }
 

@@ -128,8 +128,14 @@ std::vector<Snapshot> two_buffer_chain(int N, bool sparse, TwoBufferEngine engin
   return after;
 }
 
-std::vector<Snapshot> in_place_chain(int N, bool sparse, InPlaceEngine engine) {
-  const Twiddles tables = make_twiddles(1 << N, CleanUp::yes, TwiddleOrder::bit_reversed);
+// Without its lane tables the in-place engine reads the last stages'
+// twiddles from the tables themselves.
+std::vector<Snapshot> in_place_chain(int N, bool sparse, InPlaceEngine engine, bool lane_tables = true) {
+  Twiddles tables = make_twiddles(1 << N, CleanUp::yes, TwiddleOrder::bit_reversed);
+  if (!lane_tables) {
+    tables.last_WC.clear();
+    tables.last_WS.clear();
+  }
   Rows rows(N, seed(N, sparse), sparse, 1);
   std::vector<Snapshot> after;
   for (const Direction direction : chain) {
@@ -171,6 +177,10 @@ TEST(FastEngines, InPlaceGivesTheReferenceFloatsInEveryOutput) {
     on_every_code_path([&] {
       const Difference d = compare(in_place_chain(N, sparse, fft_in_place), expected);
       EXPECT_EQ(d.run, -1) << name(N, sparse) << ": " << describe(d);
+      if (N <= 12) {
+        const Difference without = compare(in_place_chain(N, sparse, fft_in_place, false), expected);
+        EXPECT_EQ(without.run, -1) << name(N, sparse) << " without lane tables: " << describe(without);
+      }
     });
   }
 }

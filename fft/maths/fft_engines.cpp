@@ -21,15 +21,17 @@ void fft_two_buffer(const Twiddles& tables, Direction direction, FftRows& FC, Ff
   // Before the first analysis both rows are row 0 (all zero): the
   // reference engine's in-place first stage handles that case.
   const bool stage_tables = tables.stage_WC.size() == static_cast<std::size_t>(2 * tables.Q - 2) &&
-                            tables.stage_WS.size() == tables.stage_WC.size();
+                            tables.stage_WS.size() == tables.stage_WC.size() &&
+                            tables.stage_minus_WS.size() == tables.stage_WC.size();
   if (buffers.BSRC == buffers.BDST || !standard(direction) || !stage_tables || N < 1) {
     fft_two_buffer_reference(tables, direction, FC, FS, buffers);
     return;
   }
   float* const re[2] = {FC.row(buffers.BSRC).data(), FC.row(buffers.BDST).data()};
   float* const im[2] = {FS.row(buffers.BSRC).data(), FS.row(buffers.BDST).data()};
-  fast_two_buffer_stages(re, im, tables.stage_WC.data(), tables.stage_WS.data(), direction.FSIGN,
-                         direction.FDIV == 2.0f, N);
+  // WS × FSIGN with FSIGN = ±1 is WS or its negative, exactly.
+  const float* signed_WS = direction.FSIGN == 1.0f ? tables.stage_WS.data() : tables.stage_minus_WS.data();
+  fast_two_buffer_stages(re, im, tables.stage_WC.data(), signed_WS, direction.FDIV == 2.0f, N);
   // One swap per stage, as the stages define.
   if (N % 2 != 0) {
     buffers.BSRC = buffers.BDST;

@@ -185,6 +185,8 @@ LAB_INLINE void in_place_last_four(float* __restrict re, float* __restrict im, c
 }
 
 inline constexpr int in_place_last_stages = 4;
+// Stages per pass before those: more gave no gain.
+inline constexpr int in_place_most_stages = 3;
 
 // Stages from_M … to_M − 1 on the points [first, first + length), a whole
 // number of stage-from_M blocks: passes of up to three stages while a
@@ -197,7 +199,7 @@ LAB_INLINE void in_place_stages(float* re, float* im, const float* WC, const flo
   while (M < to_M) {
     const int log_G = N - M;
     int k = log_G - in_place_last_stages;
-    if (k > 3) k = 3;
+    if (k > in_place_most_stages) k = in_place_most_stages;
     if (k > to_M - M) k = to_M - M;
     if (k >= 1) {
       switch (k) {
@@ -207,8 +209,11 @@ LAB_INLINE void in_place_stages(float* re, float* im, const float* WC, const flo
         case 2:
           in_place_pass<halve, 2>(re, im, WC, WS, fsign, first, length, log_G);
           break;
-        default:
+        case 3:
           in_place_pass<halve, 3>(re, im, WC, WS, fsign, first, length, log_G);
+          break;
+        default:
+          in_place_pass<halve, 4>(re, im, WC, WS, fsign, first, length, log_G);
       }
       M += k;
       continue;
@@ -236,6 +241,8 @@ LAB_INLINE void in_place_stages(float* re, float* im, const float* WC, const flo
 
 // Points kept in the cache together: blocks of this size go through all
 // their remaining stages before the next block is touched.
+// 2^13 points are 64 KB of data: within the second-level cache of any
+// processor of the last decade; larger blocks measured no faster here.
 inline constexpr int in_place_cache_block_log = 13;
 
 template <bool halve>
@@ -251,7 +258,9 @@ LAB_INLINE void in_place_engine(float* re, float* im, const float* WC, const flo
     in_place_stages<halve>(re, im, WC, WS, last_WC, last_WS, fsign, first, block, N, wide_stages, N);
 }
 
-// ---- Two-buffer engine: stage M (G = 2^M) reads points e and e + Q/2 and
+// ---- Two-buffer engine: the sine tables come already multiplied by FSIGN
+// (Twiddles::stage_WS or stage_minus_WS). Stage M (G = 2^M) reads points
+// e and e + Q/2 and
 // writes points 2J + I and 2J + G + I (e = J + I, I < G), with the
 // twiddles of stage M held contiguously: entries I and G + I of its table.
 
@@ -268,7 +277,7 @@ constexpr int stage_table(int M) { return (2 << M) - 2; }
 template <bool halve, int k>
 LAB_INLINE void two_buffer_pass(const float* __restrict sr, const float* __restrict si, float* __restrict dr,
                                 float* __restrict di, const float* __restrict tc, const float* __restrict ts,
-                                float fsign, int Q, int M) {
+                                int Q, int M) {
   constexpr int P = 1 << k;
   const int G = 1 << M;
   const int span = Q >> k;
@@ -296,9 +305,9 @@ LAB_INLINE void two_buffer_pass(const float* __restrict sr, const float* __restr
             const int from_high = (t + low_count) * (1 << d) + u;
             const int to = t * (2 << d) + u;
             const int w = u * G + I;
-            combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], c[w], s[w] * fsign, br[to],
+            combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], c[w], s[w], br[to],
                            bi[to]);
-            combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], c[Gd + w], s[Gd + w] * fsign,
+            combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], c[Gd + w], s[Gd + w],
                            br[to + (1 << d)], bi[to + (1 << d)]);
           }
         #pragma GCC unroll 16
@@ -320,7 +329,7 @@ LAB_INLINE void two_buffer_pass(const float* __restrict sr, const float* __restr
 template <bool halve, int k>
 LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* __restrict si, float* __restrict dr,
                                       float* __restrict di, const float* __restrict tc,
-                                      const float* __restrict ts, float fsign, int Q) {
+                                      const float* __restrict ts, int Q) {
   constexpr int P = 1 << k;
   const int span = Q >> k;
   // The twiddles of stage d are entries 0 … 2^(d+1) − 1 of its table.
@@ -330,7 +339,7 @@ LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* _
     #pragma GCC unroll 16
     for (int w = 0; w < (2 << d); ++w) {
       wc[stage_table(d) + w] = tc[stage_table(d) + w];
-      ws[stage_table(d) + w] = ts[stage_table(d) + w] * fsign;
+      ws[stage_table(d) + w] = ts[stage_table(d) + w];
     }
 #pragma GCC ivdep
   for (int J = 0; J < span; ++J) {

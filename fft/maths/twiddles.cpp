@@ -58,6 +58,7 @@ void make_stage_tables(Twiddles& tables) {
       tables.stage_WS.push_back(tables.WS[static_cast<std::size_t>(k * R)]);
     }
   }
+  for (float ws : tables.stage_WS) tables.stage_minus_WS.push_back(-ws);
 }
 
 void make_last_stage_tables(Twiddles& tables) {

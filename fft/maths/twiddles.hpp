@@ -27,6 +27,7 @@ struct Twiddles {
   // outside the timed run.
   std::vector<float> stage_WC;
   std::vector<float> stage_WS;
+  std::vector<float> stage_minus_WS;  // −stage_WS, for the inverse run
   // Bit-reversed order only, N at least 4: for the in-place engine's last
   // four stages, for each slot s = 2^d − 1 + sb (d < 4, sb < 2^d) and
   // e = 0, 1, the entries 2((b << d) + sb) + e for b = 0 … Q/16 − 1, one
