@@ -9,6 +9,7 @@
 
 #include "console.hpp"
 #include "dft_core.hpp"
+#include "direct_transform.hpp"
 #include "dirtime_a.hpp"
 #include "script_device.hpp"
 
@@ -22,14 +23,14 @@ void prepare_impulse(dft::DftCore& core) {
 
 void Transform(benchmark::State& state) {
   const int Q = static_cast<int>(state.range(0));
-  console::ScriptDevice device;
-  console::Console con(device);
-  dft::DftCore core(con, Q);
-  prepare_impulse(core);
+  const float q = static_cast<float>(Q);
+  const float K1 = 2.0f * 3.14159274f / q;
+  dft::Table C(Q), S(Q);
+  C(0, dft::time_column) = q;
   for (auto _ : state) {
-    core.clear_column(dft::frequency_column, Q);
-    core.transform();
-    benchmark::DoNotOptimize(core.C(Q - 1, 2));
+    for (int K = 0; K <= Q; ++K) C(K, dft::frequency_column) = S(K, dft::frequency_column) = 0.0f;
+    dft::direct_transform(C, S, q, K1, dft::forward_settings(q));
+    benchmark::DoNotOptimize(C(Q - 1, 2));
   }
   state.counters["terms/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * Q * Q, benchmark::Counter::kIsRate);

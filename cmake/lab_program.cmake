@@ -8,10 +8,12 @@ function(lab_program name)
   set(routines ${name}_routines)
   add_library(${routines} STATIC ${ARG_SOURCES})
   target_include_directories(${routines} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${routines} PUBLIC console ${ARG_LIBRARIES})
+  target_link_libraries(${routines} PUBLIC console catalogue ${ARG_LIBRARIES})
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${routines})
+  # The launcher, the manual and the install take the programs from here.
+  set_property(GLOBAL APPEND PROPERTY LAB_PROGRAMS ${name})
 
   if(ARG_TESTS)
     lab_test(${name}_test SOURCES ${ARG_TESTS} LIBRARIES ${routines} console_testing)

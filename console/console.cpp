@@ -9,6 +9,7 @@
 #include "keys.hpp"
 #include "program_end.hpp"
 #include "reply_parse.hpp"
+#include "session_log.hpp"
 #include "whole_number.hpp"
 
 namespace console {
@@ -22,7 +23,9 @@ bool is_printable(char c) { return c >= 32 && c <= 126; }
 
 }  // namespace
 
-Console::Console(Device& device) : device_(device), last_show_(std::chrono::steady_clock::now()) {}
+Console::Console(Device& device) : device_(device), last_show_(std::chrono::steady_clock::now()) {
+  notes_.history = &history_;
+}
 
 // --- Faults and showing ------------------------------------------------------
 
@@ -64,6 +67,7 @@ Picture Console::picture() const {
   picture.cursor_row = row_;
   picture.cursor_column = column_;
   picture.cursor_visible = cursor_visible_;
+  picture.notes = &notes_;
   return picture;
 }
 
@@ -79,6 +83,10 @@ void Console::line_end() {
   if (row_ < window_rows) {
     ++row_;
   } else {
+    if (!on_plot_) {
+      keep_row(1);
+      page_scrolled_ = true;
+    }
     grid().scroll_window();
     ++scroll_count_;
     row_ = window_rows;
@@ -129,6 +137,7 @@ void Console::clear_screen() {
   // A program that clears and prints in a steady rhythm would otherwise be
   // caught at the same point of it each time, and show only empty screens.
   note_output();
+  if (!on_plot_) keep_scrolled_page();
   grid().clear();
   row_ = 1;
   column_ = 1;
@@ -201,6 +210,7 @@ void Console::enter_plot_surface(int colour_switch, std::optional<int> active_pa
   if (active < 0 || active > 1 || visual < 0 || visual > 1)
     throw std::out_of_range("plot surface pages are 0 and 1");
   if (!on_plot_) {
+    keep_scrolled_page();
     plot_.reset();
     on_plot_ = true;
     row_ = 1;
@@ -248,8 +258,12 @@ std::string Console::next_key() {
 
 std::string Console::wait_key() {
   check_faults();
+  notes_.wait = WaitKind::key;
+  notes_.working = false;
   show(ShowReason::waiting_for_key);
-  return next_key();
+  std::string key = next_key();
+  notes_.wait = WaitKind::none;
+  return key;
 }
 
 std::string Console::poll_key() {
@@ -262,44 +276,85 @@ float Console::key_value(std::string_view key) { return console::key_value(key);
 int Console::key_choice() { return to_whole(key_value(wait_key())); }
 
 // The line editor: printable keys are echoed and kept, Backspace takes the
-// last one back, Enter ends the reply. It is the Console's own, so it works
-// the same on every device.
+// last one back, Enter ends the reply. Left, Right, Home and End move
+// within the reply and Delete removes the character at the cursor; a key
+// typed there is inserted, and the rest of the reply is echoed again
+// behind it, exactly as if it had been typed there. It is the Console's
+// own, so it works the same on every device.
 std::string Console::read_reply() {
-  struct Echo {
-    int row;
-    int column;
-    long scroll_count;
-  };
   std::string reply;
-  std::vector<Echo> echoes;
+  std::vector<ReplyPlace> places;  // where each character of the reply stands
+  ReplyPlace end{row_, column_, scroll_count_};  // the cursor behind the last one
+  std::size_t caret = 0;
+  notes_.wait = pausing_ ? WaitKind::pause : WaitKind::reply;
+  notes_.working = false;
   cursor_visible_ = true;
   show(ShowReason::waiting_for_reply);
   while (true) {
     const std::string key = next_key();
     if (key == keys::enter) break;
-    if (key == keys::backspace) {
-      if (reply.empty()) continue;
-      const Echo echo = echoes.back();
-      echoes.pop_back();
-      reply.pop_back();
-      const int row = echo.row - static_cast<int>(scroll_count_ - echo.scroll_count);
+    if (key == keys::backspace || key == keys::del) {
+      if (key == keys::backspace ? caret == 0 : caret == reply.size()) continue;
+      if (key == keys::backspace) --caret;
+      const ReplyPlace last = places.back();
+      reply.erase(caret, 1);
+      places.pop_back();
+      echo_reply_from(reply, places, caret, end);
+      const int row = current_row(last);
       if (row >= 1) {
-        grid().put_char(row, echo.column, ' ');
-        row_ = row;
-        column_ = echo.column;
+        grid().put_char(row, last.column, ' ');
+        end = last;
       }
     } else if (key.size() == 1 && is_printable(key[0]) && reply.size() < longest_reply) {
-      write_char(key[0]);
-      echoes.push_back(Echo{row_, column_ - 1, scroll_count_});
-      reply += key[0];
+      reply.insert(caret, 1, key[0]);
+      places.push_back(end);
+      echo_reply_from(reply, places, caret, end);
+      ++caret;
+    } else if (key == keys::left && caret > 0) {
+      --caret;
+    } else if (key == keys::right && caret < reply.size()) {
+      ++caret;
+    } else if (key == keys::home) {
+      caret = 0;
+    } else if (key == keys::end) {
+      caret = reply.size();
     } else {
       continue;
     }
+    place_cursor(caret < places.size() ? places[caret] : end);
     show(ShowReason::reply_echo);
   }
+  place_cursor(end);
+  notes_.wait = WaitKind::none;
   cursor_visible_ = false;
   line_end();
   return reply;
+}
+
+int Console::current_row(const ReplyPlace& place) const {
+  return place.row - static_cast<int>(scroll_count_ - place.scroll_count);
+}
+
+void Console::place_cursor(const ReplyPlace& place) {
+  const int row = current_row(place);
+  if (row < 1) return;  // scrolled away: the cursor stays where it is
+  row_ = row;
+  column_ = place.column;
+}
+
+// Echoes the characters of the reply from `first` on, starting where the
+// first of them stands, and notes where each one lands.
+void Console::echo_reply_from(const std::string& reply, std::vector<ReplyPlace>& places, std::size_t first,
+                              ReplyPlace& end) {
+  // Characters on rows that have scrolled off cannot be written again.
+  while (first < places.size() && current_row(places[first]) < 1) ++first;
+  if (first >= reply.size()) return;
+  place_cursor(places[first]);
+  for (std::size_t i = first; i < reply.size(); ++i) {
+    write_char(reply[i]);
+    places[i] = ReplyPlace{row_, column_ - 1, scroll_count_};
+  }
+  end = ReplyPlace{row_, column_, scroll_count_};
 }
 
 // Steps 1 to 3 of every line prompt: the prompt with "? ", the reply, the line end.
@@ -333,7 +388,16 @@ std::string Console::prompt_text(std::string_view prompt) {
   }
 }
 
-void Console::pause(std::string_view prompt) { prompt_text(prompt); }
+void Console::pause(std::string_view prompt) {
+  pausing_ = true;
+  try {
+    prompt_text(prompt);
+  } catch (...) {
+    pausing_ = false;
+    throw;
+  }
+  pausing_ = false;
+}
 
 // --- The clock -----------------------------------------------------------------
 
@@ -344,6 +408,11 @@ void Console::pause(std::string_view prompt) { prompt_text(prompt); }
 float Console::clock_seconds() {
   check_faults();
   if (until_clock_check_ > 1) --until_clock_check_;
+  // The steady time of each reading, for a device to show what the
+  // hundredths cannot: how long the timed work really took.
+  notes_.clock_times[0] = notes_.clock_times[1];
+  notes_.clock_times[1] = std::chrono::steady_clock::now();
+  ++notes_.clock_readings;
   const TimeOfDay time = device_.time_of_day();
   const int hundredths = ((time.hours * 60 + time.minutes) * 60 + time.seconds) * 100 + time.hundredths;
   // Below 2^24, so the count is exact and the quotient is rounded once.
@@ -354,6 +423,32 @@ void Console::hold_picture(std::chrono::milliseconds duration) {
   check_faults();
   show(ShowReason::progress);
   std::this_thread::sleep_for(duration);
+}
+
+// --- Bookkeeping -----------------------------------------------------------------
+
+void Console::keep_row(int row) {
+  history_.append(text_, row);
+  if (log_ != nullptr) log_->write_row(text_.row_text(row));
+}
+
+void Console::keep_scrolled_page() {
+  if (!page_scrolled_) return;
+  page_scrolled_ = false;
+  int last = screen_rows;
+  while (last > 0 && text_.row_text(last).find_first_not_of(' ') == std::string::npos) --last;
+  for (int row = 1; row <= last; ++row) keep_row(row);
+}
+
+void Console::note_work(std::string_view what, long done, long total) {
+  WorkProgress& work = notes_.work;
+  if (!notes_.working || done < work.done || work.what != what) {
+    notes_.working = true;
+    work = WorkProgress{what, done, total, std::chrono::steady_clock::now()};
+  } else {
+    work.done = done;
+    work.total = total;
+  }
 }
 
 }  // namespace console

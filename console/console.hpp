@@ -10,8 +10,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "console_notes.hpp"
 #include "device.hpp"
+#include "history.hpp"
 #include "intro_text.hpp"
 #include "number_format.hpp"
 #include "plot_surface.hpp"
@@ -97,6 +100,15 @@ class Console {
   int cursor_row() const { return row_; }
   int cursor_column() const { return column_; }
 
+  // --- Bookkeeping beside the model: no effect on any screen -------------
+  // Long work tells how far it has come (points done of the total; a total
+  // of 0 when it is not known), for a status line to show.
+  void note_work(std::string_view what, long done, long total);
+  // Where the rows that scroll off go besides the history (--log).
+  void set_log(class SessionLog* log) { log_ = log; }
+  const History& history() const { return history_; }
+  const ConsoleNotes& notes() const { return notes_; }
+
  private:
   // What the print statement writes on: the current screen.
   CharacterGrid& grid() { return on_plot_ ? static_cast<CharacterGrid&>(plot_) : text_; }
@@ -111,9 +123,22 @@ class Console {
   void finish_item(After after);
   std::string ask(std::string_view prompt);
   std::string read_reply();
+  // Where one character of a reply was echoed (a cursor position, with the
+  // scrolls done by then, so that it can be found after later ones).
+  struct ReplyPlace {
+    int row;
+    int column;
+    long scroll_count;
+  };
+  int current_row(const ReplyPlace& place) const;
+  void place_cursor(const ReplyPlace& place);
+  void echo_reply_from(const std::string& reply, std::vector<ReplyPlace>& places, std::size_t first,
+                       ReplyPlace& end);
   std::string next_key();
   void show(ShowReason reason);
   void note_output();
+  void keep_row(int row);
+  void keep_scrolled_page();
 
   Device& device_;
   TextScreen text_;
@@ -127,6 +152,15 @@ class Console {
   bool cursor_visible_ = false;
   std::optional<PatternScanner> pattern_;
   std::string item_;  // scratch text of one item
+
+  History history_;
+  SessionLog* log_ = nullptr;
+  ConsoleNotes notes_;
+  // The text screen has scrolled since it was last cleared: when it is
+  // cleared, its rows follow the scrolled ones into the history, so that a
+  // listing is kept whole.
+  bool page_scrolled_ = false;
+  bool pausing_ = false;
 
   int until_clock_check_ = 0;
   std::chrono::steady_clock::time_point last_show_{};

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "picture.hpp"
+#include "pictures/cell_rendering.hpp"
+#include "pictures/grid_text.hpp"
 
 namespace console {
 

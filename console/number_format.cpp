@@ -1,5 +1,6 @@
 #include "number_format.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -123,63 +124,92 @@ std::string format_free(float value) {
   return out;
 }
 
+namespace {
+
+// The three forms of a field, each appended to out. Each gets the sign
+// character ('\0' for none) and the digits rounded as its form needs them.
+// The two digit writers are inline so that every form keeps its loops in
+// place, as fast as when the three forms were one function.
+
+inline void append_integer_digits(std::string& out, const DigitString& d, int count) {
+  for (int power = count - 1; power >= 0; --power) out += digit_at_power(d, power);
+}
+
+// The point and exactly the field's decimals, when the field has a point.
+inline void append_decimals(std::string& out, const DigitString& d, const Field& field) {
+  if (!field.has_point) return;
+  out += '.';
+  for (int place = 1; place <= field.decimals; ++place) out += digit_at_power(d, -place);
+}
+
+// The value fits: right-aligned in the field, with a "0" before the point
+// when it has no integer digit and there is room for one.
+void fixed_in_field(std::string& out, const DigitString& rounded, int integer_digits, char sign, const Field& field) {
+  int fill = field.places - (integer_digits + (sign != '\0' ? 1 : 0));
+  const bool lead_zero = integer_digits == 0 && fill >= 1;
+  if (lead_zero) --fill;
+  out.append(static_cast<std::size_t>(fill), ' ');
+  if (sign != '\0') out += sign;
+  if (lead_zero) out += '0';
+  append_integer_digits(out, rounded, integer_digits);
+  append_decimals(out, rounded, field);
+}
+
+// Too wide by a little: the overflow marker, then the value in full, wider
+// than the field; what follows on the line moves right.
+void fixed_with_marker(std::string& out, const DigitString& rounded, int integer_digits, char sign, const Field& field) {
+  out += '%';
+  if (sign != '\0') out += sign;
+  append_integer_digits(out, rounded, integer_digits);
+  append_decimals(out, rounded, field);
+}
+
+// Too wide by more: the overflow marker and the value in exponent form
+// inside the field. The position of a sign is always set aside, so the
+// mantissa gets one integer digit less than the field.
+void exponent_in_field(std::string& out, const DigitString& exact, char sign, const Field& field) {
+  int mantissa_integers = std::max(field.places - 1, 0);
+  int significant = mantissa_integers + field.decimals;
+  if (significant == 0) {
+    mantissa_integers = 1;
+    significant = 1;
+  }
+  DigitString mantissa = exact;
+  round_to_digits(mantissa, significant);
+  const int exponent = mantissa.integer_digits() - mantissa_integers;
+  // Shift the digits so that they read as the mantissa.
+  mantissa.exponent -= exponent;
+  out += '%';
+  out.append(static_cast<std::size_t>(std::max(field.places - (mantissa_integers + (sign != '\0' ? 1 : 0)), 0)), ' ');
+  if (sign != '\0') out += sign;
+  append_integer_digits(out, mantissa, mantissa_integers);
+  append_decimals(out, mantissa, field);
+  out += 'E';
+  append_two_digit_exponent(out, exponent);
+}
+
+}  // namespace
+
 std::string format_field(float value, const Field& field) {
   const DigitString exact = digit_string(value);
-  const bool negative = value < 0;
-  const char sign = negative ? '-' : (field.plus ? '+' : '\0');
-  const int sign_width = sign != '\0' ? 1 : 0;
-  const int places = field.places;
-  const int decimals = field.decimals;
+  const char sign = value < 0 ? '-' : (field.plus ? '+' : '\0');
 
   DigitString rounded = exact;
-  const int keep = exact.integer_digits() + decimals;
+  const int keep = exact.integer_digits() + field.decimals;
   if (keep >= 0) round_to_digits(rounded, keep);
   const int integer_digits = is_zero(rounded) ? 0 : std::max(rounded.integer_digits(), 0);
 
   std::string out;
-  out.reserve(static_cast<std::size_t>(places + decimals + 8));
-  auto append_decimals = [&](const DigitString& d) {
-    if (!field.has_point) return;
-    out += '.';
-    for (int place = 1; place <= decimals; ++place) out += digit_at_power(d, -place);
-  };
-
-  const int excess = integer_digits + sign_width - places;
+  out.reserve(static_cast<std::size_t>(field.places + field.decimals + 8));
+  const int excess = integer_digits + (sign != '\0' ? 1 : 0) - field.places;
   if (excess <= 0) {
-    int fill = places - (integer_digits + sign_width);
-    const bool lead_zero = integer_digits == 0 && fill >= 1;
-    if (lead_zero) --fill;
-    out.append(static_cast<std::size_t>(fill), ' ');
-    if (sign) out += sign;
-    if (lead_zero) out += '0';
-    for (int power = integer_digits - 1; power >= 0; --power) out += digit_at_power(rounded, power);
-    append_decimals(rounded);
+    fixed_in_field(out, rounded, integer_digits, sign, field);
   } else if (excess <= 4) {
-    out += '%';
-    if (sign) out += sign;
-    for (int power = integer_digits - 1; power >= 0; --power) out += digit_at_power(rounded, power);
-    append_decimals(rounded);
+    // Up to four places too wide the value in full is no wider than its
+    // exponent form, whose "E+dd" takes four places: so it is shown in full.
+    fixed_with_marker(out, rounded, integer_digits, sign, field);
   } else {
-    // Exponent form inside the field; the position of a sign is always set
-    // aside, so the mantissa gets one integer digit less than the field.
-    int mantissa_integers = std::max(places - 1, 0);
-    int significant = mantissa_integers + decimals;
-    if (significant == 0) {
-      mantissa_integers = 1;
-      significant = 1;
-    }
-    DigitString mantissa = exact;
-    round_to_digits(mantissa, significant);
-    const int exponent = mantissa.integer_digits() - mantissa_integers;
-    // Shift the digits so that they read as the mantissa.
-    mantissa.exponent -= exponent;
-    out += '%';
-    out.append(static_cast<std::size_t>(std::max(places - (mantissa_integers + sign_width), 0)), ' ');
-    if (sign) out += sign;
-    for (int power = mantissa_integers - 1; power >= 0; --power) out += digit_at_power(mantissa, power);
-    append_decimals(mantissa);
-    out += 'E';
-    append_two_digit_exponent(out, exponent);
+    exponent_in_field(out, exact, sign, field);
   }
   return out;
 }

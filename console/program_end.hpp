@@ -21,6 +21,11 @@ struct InputExhausted {
   std::string message;
 };
 
+// Output the run was asked to write (a picture file) could not be written.
+struct OutputFailed {
+  std::string message;
+};
+
 // SIGINT, SIGTERM or SIGHUP arrived.
 struct Interrupted {
   int signal = 0;

@@ -14,6 +14,8 @@ struct ProgramInfo {
   std::string_view name;
   // A short paragraph: what the program shows and which keys it takes.
   std::string_view help;
+  // One line saying what the program is, for the top of --help.
+  std::string_view description = {};
 };
 
 using ProgramBody = std::function<void(Console&)>;
@@ -30,7 +32,11 @@ struct RunResult {
   std::string message;  // what goes to standard error after the terminal is restored
 };
 
-// The run itself on a given device, for run_program and the tests.
-RunResult run_on_device(Device& device, const ProgramBody& body);
+class SessionLog;
+
+// The run itself on a given device, for run_program and the tests. With a
+// log, the rows that scroll off go to it as the run goes, and the last
+// screen at whatever end the run comes to.
+RunResult run_on_device(Device& device, const ProgramBody& body, SessionLog* log = nullptr);
 
 }  // namespace console

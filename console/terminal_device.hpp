@@ -1,21 +1,33 @@
 #pragma once
 // The device of interactive use: ncursesw in the terminal the program was
-// started from. Keys are decoded to key texts; the picture is drawn into the
-// top-left 80x25 cells; when the program ends the terminal is given back
-// with the last screen left on it.
+// started from. Keys are decoded to key texts; the screen is drawn where the
+// view places it in the window, with the status line under it when there is
+// a row to spare, or the history in its place while that is browsed; when
+// the program ends the terminal is given back with the last screen left on
+// it.
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "device.hpp"
+#include "pictures/graphics_mode.hpp"
+#include "terminal/history_browser.hpp"
+#include "terminal/key_decoding.hpp"
+#include "terminal/view.hpp"
 
 struct screen;
 
 namespace console {
 
+class TerminalPicture;
+struct CellArea;
+
 class TerminalDevice final : public Device {
  public:
-  explicit TerminalDevice(PlotGlyphs glyphs = PlotGlyphs::braille);
+  // Without a forced graphics mode the terminal is asked at start-up
+  // whether it shows pictures.
+  explicit TerminalDevice(PlotGlyphs glyphs = PlotGlyphs::braille, std::optional<GraphicsMode> forced = std::nullopt);
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;
@@ -26,10 +38,22 @@ class TerminalDevice final : public Device {
   TimeOfDay time_of_day() override;
   void close() override;
 
+  // The name the status line shows.
+  void set_program_name(std::string_view name) { program_name_ = name; }
+
  private:
   std::optional<std::string> read_key();
   void draw();
   short colour_pair(int foreground, int background);
+
+  // --- Pictures of the plot surface (kitty graphics, sixel) ----------------
+  void choose_graphics(std::optional<GraphicsMode> forced);
+  void update_picture(const Picture& picture);
+  void redraw_picture_after_resize();
+  void send_picture_bytes(const std::string& bytes);
+  CellArea picture_area() const;
+  std::unique_ptr<TerminalPicture> pictures_;  // none: the plot surface is drawn in cells
+  std::string typed_during_start_;                  // keys typed while the terminal was asked
 
   PlotGlyphs glyphs_;
   ::screen* screen_ = nullptr;
@@ -41,6 +65,38 @@ class TerminalDevice final : public Device {
   bool cursor_visible_ = false;
   std::array<short, 256> pairs_{};  // (foreground, background) -> curses pair, 0 = not yet made
   short next_pair_ = 1;
+
+  // --- The view, the history and the status line ---------------------------
+  struct RawKey {
+    terminal::KeyKind kind;
+    std::string text;
+  };
+  std::optional<RawKey> read_raw_key();
+  RawKey read_escape_sequence();
+  // What a key at a wait does: a key text for the program, or nothing when
+  // the history browser took it.
+  std::optional<std::string> take_at_wait(const RawKey& key);
+  void put_cell(int window_row, int window_column, const DisplayCell& cell);
+  void draw_screen_rows();
+  void draw_history_rows();
+  void draw_status_line();
+  std::string status_line_text() const;
+  int browse_height() const;
+  std::size_t browse_total() const;
+  bool has_history() const;
+  bool in_reply() const { return last_reason_ == ShowReason::waiting_for_reply || last_reason_ == ShowReason::reply_echo; }
+  void turn_mouse_on();
+  terminal::View current_view() const;
+
+  std::string program_name_;
+  terminal::View view_;
+  terminal::HistoryBrowser browser_;
+  // The Console's notes of the last showing; it outlives every wait.
+  const ConsoleNotes* notes_ = nullptr;
+  ShowReason last_reason_ = ShowReason::progress;
+  bool mouse_on_ = false;
+  // The status line as the program ended, left under its last screen.
+  std::string final_status_;
 };
 
 }  // namespace console

@@ -4,6 +4,13 @@ namespace fft {
 
 using console::After;
 
+namespace {
+
+// Listings longer than this are long work for a status line to follow.
+constexpr int long_listing_lines = 1000;
+
+}  // namespace
+
 void print_fft_table(console::Console& con, const ListingFormat& format, std::span<const float> real,
                      std::span<const float> imaginary) {
   const int half = format.Q / 2;
@@ -24,6 +31,7 @@ void print_fft_table(console::Console& con, const ListingFormat& format, std::sp
     con.print_number(real[upper], After::stay);
     con.print_text("    ", After::stay);
     con.print_number(imaginary[upper]);
+    if (half > long_listing_lines) con.note_work("listing", I + 1, half);
   }
 }
 

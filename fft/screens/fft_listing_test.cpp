@@ -101,5 +101,21 @@ TEST(FftListing, IndexOverflowAtThePatternWidths) {
   }
 }
 
+// Only a listing of more than 1,000 lines is long work for a status line.
+TEST(FftListing, ALongListingTellsTheConsoleHowFarItHasCome) {
+  for (int Q : {2000, 2004}) {
+    const std::vector<float> values(static_cast<std::size_t>(Q), 0.0f);
+    console::ScriptDevice device;
+    console::Console con(device);
+    print_fft_table(con, {Q, "####", "+##.#####"}, values, values);
+    EXPECT_EQ(con.notes().working, Q / 2 > 1000) << Q;
+    if (con.notes().working) {
+      EXPECT_EQ(con.notes().work.what, "listing");
+      EXPECT_EQ(con.notes().work.done, Q / 2);
+      EXPECT_EQ(con.notes().work.total, Q / 2);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fft

@@ -22,6 +22,7 @@ void FlashProgress::default_blank() {
 }
 
 void FlashProgress::show_progress(int I) {
+  count.point_done(con, I);
   const float quarter = static_cast<float>(I) / 4.0f;
   if (quarter != std::floor(quarter)) return;
   con.clear_screen();
@@ -31,11 +32,13 @@ void FlashProgress::show_progress(int I) {
 }
 
 void BlinkProgress::start() {
+  count.start();
   NEXT = con.clock_seconds() + 1.0f;
   if (flag_starts_at_one) FLAG = 1.0f;
 }
 
-void BlinkProgress::show_progress(int) {
+void BlinkProgress::show_progress(int I) {
+  count.point_done(con, I);
   const float now = con.clock_seconds();
   if (!(now > NEXT)) return;
   FLAG = 1.0f - FLAG;

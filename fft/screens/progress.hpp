@@ -10,6 +10,26 @@
 
 namespace fft {
 
+// Counts the points of each generation for the console's note of the work
+// (a status line's progress). The display is not told how many points a
+// generation has; a program prepares the same number each time, so the
+// count of the last one is the total of the next.
+class PreparationCount {
+ public:
+  void start() {
+    if (points_ > 0) expected_ = points_;
+    points_ = 0;
+  }
+  void point_done(console::Console& con, int I) {
+    points_ = I + 1;
+    con.note_work("preparing", points_, expected_);
+  }
+
+ private:
+  long points_ = 0;
+  long expected_ = 0;
+};
+
 inline constexpr std::string_view preparing_message = "PREPARING DATA - PLEASE WAIT";
 
 // After every fourth point: clear the screen, a short blank, the message.
@@ -23,7 +43,10 @@ class FlashProgress final : public ProgressDisplay {
   explicit FlashProgress(console::Console& con);
   FlashProgress(console::Console& con, Blank blank) : con(con), blank(std::move(blank)) {}
 
-  void start() override { last_hold = std::chrono::steady_clock::now(); }
+  void start() override {
+    last_hold = std::chrono::steady_clock::now();
+    count.start();
+  }
   void show_progress(int I) override;
 
  private:
@@ -32,6 +55,7 @@ class FlashProgress final : public ProgressDisplay {
   console::Console& con;
   Blank blank;
   std::chrono::steady_clock::time_point last_hold{};
+  PreparationCount count;
 };
 
 // The message shown and removed in turns, about once a second by the clock.
@@ -51,6 +75,7 @@ class BlinkProgress final : public ProgressDisplay {
   bool flag_starts_at_one;
   float FLAG = 0.0f;
   float NEXT = 0.0f;  // the next switching time, seconds since midnight
+  PreparationCount count;
 };
 
 }  // namespace fft

@@ -122,5 +122,25 @@ TEST(BlinkProgress, FlagKeptBetweenGenerationsStartsAtZeroAndClearsFirst) {
   EXPECT_EQ(row_of(g.con, 10), message_row);
 }
 
+// The console is told how far the preparation has come, for a status line:
+// the count alone the first time, then of the total the last one had.
+TEST(PreparationProgress, TheConsoleLearnsThePointsDoneAndTheTotalFromTheLastGeneration) {
+  console::ScriptDevice device;
+  console::Console con(device);
+  FlashProgress flash(con, [] {});
+  BlinkProgress blink(con, true);
+  for (ProgressDisplay* display : {static_cast<ProgressDisplay*>(&flash), static_cast<ProgressDisplay*>(&blink)}) {
+    for (long expected_total : {0L, 17L}) {
+      display->start();
+      for (int I = 0; I <= 16; ++I) {
+        display->show_progress(I);
+        ASSERT_TRUE(con.notes().working);
+        EXPECT_EQ(con.notes().work.done, I + 1);
+        EXPECT_EQ(con.notes().work.total, expected_total);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fft

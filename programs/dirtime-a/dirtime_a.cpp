@@ -35,7 +35,11 @@ void DirtimeA::half_spectrum_transform() {
   float* dest_s = S.column_data(to_whole(DST));
   for (int K = 0; K <= last_frequency; ++K) {
     // The sums are single-precision values, rounded at every step as the
-    // cells they go into would round them.
+    // cells they go into would round them. The form is this trial's own, on
+    // purpose: the term first, then the sum, and cosines and sines from TW,
+    // whose angles are (K1 k) n rather than the engine's (K I) K1, so its
+    // last bits differ from dirtime-b's. It is not to be merged with the
+    // engine's kernel.
     float c = dest_c[K];
     float s = dest_s[K];
     for (int I = 0; I <= last_point; ++I) {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "catalogue.hpp"
 #include "program_main.hpp"
 #include "time_trial.hpp"
 
@@ -41,6 +42,7 @@ inline constexpr console::ProgramInfo info{
     "Main menu keys: 1 time trials, 2 end. Type N at\n"
     "\"ARRAY SIZE AS POWER OF 2?\"; Enter continues at \"C/R TO CONTINUE?\".\n"
     "At \"CONTINUE ILLUSTRATION ? (Y/N)\" the letter N or n returns to the menu\n"
-    "and any other key asks for a new size."};
+    "and any other key asks for a new size.",
+    catalogue::description("dirtime-a")};
 
 }  // namespace dirtime_a

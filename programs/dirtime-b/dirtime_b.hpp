@@ -3,6 +3,7 @@
 // points: every term evaluates its cosines and sines afresh, over all Q
 // frequencies.
 
+#include "catalogue.hpp"
 #include "program_main.hpp"
 #include "time_trial.hpp"
 
@@ -29,6 +30,7 @@ inline constexpr console::ProgramInfo info{
     "Main menu keys: 1 time trials, 2 end. Type N at\n"
     "\"ARRAY SIZE AS POWER OF 2?\"; Enter continues at \"C/R TO CONTINUE?\".\n"
     "At \"CONTINUE ILLUSTRATION ? (Y/N)\" the letter N or n returns to the menu\n"
-    "and any other key asks for a new size."};
+    "and any other key asks for a new size.",
+    catalogue::description("dirtime-b")};
 
 }  // namespace dirtime_b

@@ -13,8 +13,8 @@ void HarmonicTable::run() {
     con.clear_screen();
     // Frequency 16 is cleared even where it is not computed.
     for (int K = 0; K <= 16; ++K) {
-      FCOS[K] = 0.0f;
-      FSIN[K] = 0.0f;
+      FCOS(K) = 0.0f;
+      FSIN(K) = 0.0f;
     }
     tutorial::print_spectrum_heading(con);
     build_test_function();
@@ -37,7 +37,7 @@ std::string HarmonicTable::answer_key() {
 
 // Frequency 16, where it is computed, is not listed.
 void HarmonicTable::print_table() {
-  for (int K = 0; K <= 15; ++K) tutorial::print_table_line(con, K, {FCOS[K], FSIN[K], YCOS[K], YSIN[K]});
+  for (int K = 0; K <= 15; ++K) tutorial::print_table_line(con, K, {FCOS(K), FSIN(K), YCOS(K), YSIN(K)});
 }
 
 }  // namespace harmtab

@@ -2,6 +2,7 @@
 // harmtab1: the harmonic table of a triangle-like sum of the odd cosine
 // harmonics 1, 3, 5 and 7 with amplitudes 1/K².
 
+#include "catalogue.hpp"
 #include "harmonic_table.hpp"
 #include "program_main.hpp"
 
@@ -23,6 +24,7 @@ inline constexpr console::ProgramInfo info{
     "amplitudes 1/K^2, transforms them by direct summation and prints the cosine\n"
     "and sine sums F(COS), F(SIN) of frequencies 0 to 15 beside the amplitudes\n"
     "Y(COS), Y(SIN) the function was built from. At \"MORE (Y/N)?\" the key Y\n"
-    "(capital) runs it again; any other key ends the program."};
+    "(capital) runs it again; any other key ends the program.",
+    catalogue::description("harmtab1")};
 
 }  // namespace harmtab1

@@ -1,6 +1,7 @@
 #pragma once
 // harmtab2: the harmonic table of one cosine shifted in phase by 3π/8.
 
+#include "catalogue.hpp"
 #include "harmonic_table.hpp"
 #include "program_main.hpp"
 
@@ -22,6 +23,7 @@ inline constexpr console::ProgramInfo info{
     "direct summation and prints the cosine and sine sums F(COS), F(SIN) of\n"
     "frequencies 0 to 15 beside the amplitudes Y(COS), Y(SIN) of the shifted\n"
     "cosine. At \"MORE (Y/N)?\" the key Y (capital) runs it again; any other key\n"
-    "ends the program."};
+    "ends the program.",
+    catalogue::description("harmtab2")};
 
 }  // namespace harmtab2

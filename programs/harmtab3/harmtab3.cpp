@@ -6,14 +6,14 @@ namespace harmtab3 {
 
 void Harmtab3::build_test_function() {
   for (int K = 0; K <= 8; ++K) {
-    YCOS[K] = random_.next();
-    YSIN[K] = random_.next();
+    YCOS(K) = random_.next();
+    YSIN(K) = random_.next();
   }
   for (int I = 0; I <= 15; ++I) {
-    Y[I] = 0.0f;
+    Y(I) = 0.0f;
     for (int K = 0; K <= 8; ++K) {
       const float X = static_cast<float>(I) * static_cast<float>(K) * DX;
-      Y[I] = Y[I] + YCOS[K] * std::cos(X) + YSIN[K] * std::sin(X);
+      Y(I) = Y(I) + YCOS(K) * std::cos(X) + YSIN(K) * std::sin(X);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "catalogue.hpp"
 #include "harmonic_table.hpp"
 #include "program_main.hpp"
 
@@ -37,6 +38,7 @@ inline constexpr console::ProgramInfo info{
     "amplitudes, transforms them by direct summation and prints the cosine and\n"
     "sine sums F(COS), F(SIN) of frequencies 0 to 15 beside the amplitudes\n"
     "Y(COS), Y(SIN). At \"MORE (Y/N)?\" the key Y (capital) draws new amplitudes\n"
-    "and runs it again; any other key ends the program."};
+    "and runs it again; any other key ends the program.",
+    catalogue::description("harmtab3")};
 
 }  // namespace harmtab3

@@ -1,6 +1,7 @@
 #pragma once
 // opclock-a: the time of one single-precision multiplication.
 
+#include "catalogue.hpp"
 #include "operation_clock.hpp"
 #include "program_main.hpp"
 
@@ -27,6 +28,7 @@ inline constexpr console::ProgramInfo info{
     "divided by 300,000. The loop's own cost and the store of each product are\n"
     "included. The clock counts hundredths of a second, so the figure moves in\n"
     "steps of 1/30,000,000 s, and a fast machine may show 0. Takes no keys; the\n"
-    "program ends after the result line."};
+    "program ends after the result line.",
+    catalogue::description("opclock-a")};
 
 }  // namespace opclock_a

@@ -1,6 +1,7 @@
 #pragma once
 // opclock-b: the time of one evaluation of a single-precision sine.
 
+#include "catalogue.hpp"
 #include "operation_clock.hpp"
 #include "program_main.hpp"
 
@@ -27,6 +28,7 @@ inline constexpr console::ProgramInfo info{
     "time divided by 300,000. The loop's own cost and the store of each result\n"
     "are included. The clock counts hundredths of a second, so the figure moves\n"
     "in steps of 1/30,000,000 s, and a fast machine may show 0. Takes no keys;\n"
-    "the program ends after the result line."};
+    "the program ends after the result line.",
+    catalogue::description("opclock-b")};
 
 }  // namespace opclock_b

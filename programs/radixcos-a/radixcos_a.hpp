@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "catalogue.hpp"
 #include "console.hpp"
 #include "eight_point.hpp"
 #include "program_main.hpp"
@@ -42,6 +43,7 @@ inline constexpr console::ProgramInfo info{
     "listing shows F(COS) and F(SIN) of frequencies 0 to 4 on the left and 4 to\n"
     "8 on the right, then the time the transform took.\n"
     "Main menu keys: 1 analyse the triangle, 2 end. Enter continues at\n"
-    "\"C/R TO CONTINUE:?\"."};
+    "\"C/R TO CONTINUE:?\".",
+    catalogue::description("radixcos-a")};
 
 }  // namespace radixcos_a

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "catalogue.hpp"
 #include "console.hpp"
 #include "eight_point.hpp"
 #include "program_main.hpp"
@@ -41,6 +42,7 @@ inline constexpr console::ProgramInfo info{
     "and F(SIN) of frequencies 0 to 8 in one column, then the time the\n"
     "transform took.\n"
     "Main menu keys: 1 analyse the triangle, 2 end. Enter continues at\n"
-    "\"C/R TO CONTINUE:?\"."};
+    "\"C/R TO CONTINUE:?\".",
+    catalogue::description("radixcos-b")};
 
 }  // namespace radixcos_b

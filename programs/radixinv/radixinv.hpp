@@ -2,6 +2,7 @@
 // radixinv: the triangle wave of Q = 2^N points analysed by the in-place FFT
 // with its cleaned-up, bit-reversed twiddles, and transformed back.
 
+#include "catalogue.hpp"
 #include "console.hpp"
 #include "fft_engines.hpp"
 #include "fft_listing.hpp"
@@ -45,6 +46,7 @@ inline constexpr console::ProgramInfo info{
     "cosine and sine parts F(COS), F(SIN) of all Q frequencies to six decimals\n"
     "with the time the transform took. Key 2 transforms whatever the last run\n"
     "left back and lists the time points; key 3 ends the program. Enter\n"
-    "continues at each C/R TO CONTINUE."};
+    "continues at each C/R TO CONTINUE.",
+    catalogue::description("radixinv")};
 
 }  // namespace radixinv

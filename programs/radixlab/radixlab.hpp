@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "catalogue.hpp"
 #include "console.hpp"
 #include "fft_engines.hpp"
 #include "fft_listing.hpp"
@@ -58,6 +59,7 @@ inline constexpr console::ProgramInfo info{
     "generate the triangle wave into function 1. Keys 2 and 3 transform the\n"
     "current function forward and back with the time it took; key 4 multiplies\n"
     "function 1 by function 2 point by point into function 1; key 5 ends the\n"
-    "program. Every step ends with a listing of the function it produced."};
+    "program. Every step ends with a listing of the function it produced.",
+    catalogue::description("radixlab")};
 
 }  // namespace radixlab

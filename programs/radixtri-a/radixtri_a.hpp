@@ -2,6 +2,7 @@
 // radixtri-a: the triangle wave of Q = 2^N points analysed by the two-buffer
 // FFT, and the spectrum transformed back.
 
+#include "catalogue.hpp"
 #include "console.hpp"
 #include "program_main.hpp"
 
@@ -17,6 +18,7 @@ inline constexpr console::ProgramInfo info{
     "parts F(COS), F(SIN) of all Q frequencies with the time the transform took.\n"
     "Key 2 transforms the last result back and lists the time points; key 3\n"
     "ends the program. Enter continues at each C/R TO CONTINUE. The preparation\n"
-    "takes Q/4 cosines a point: a second at N = 16, minutes at N = 20."};
+    "takes Q/4 cosines a point: a second at N = 16, minutes at N = 20.",
+    catalogue::description("radixtri-a")};
 
 }  // namespace radixtri_a

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "catalogue.hpp"
 #include "console.hpp"
 #include "program_main.hpp"
 #include "sixteen_point.hpp"
@@ -40,6 +41,7 @@ inline constexpr console::ProgramInfo info{
     "F(SIN) of frequencies 0 to 7 on the left and 8 to 15 on the right, then\n"
     "the time the transform took.\n"
     "Main menu keys: 1 analyse the triangle, 2 end. Enter continues at\n"
-    "\"C/R TO CONTINUE:?\"."};
+    "\"C/R TO CONTINUE:?\".",
+    catalogue::description("radixtri-b")};
 
 }  // namespace radixtri_b

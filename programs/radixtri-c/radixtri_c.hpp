@@ -2,6 +2,7 @@
 // radixtri-c: the triangle wave of Q = 2^N points analysed by the two-buffer
 // FFT, forward only.
 
+#include "catalogue.hpp"
 #include "console.hpp"
 #include "program_main.hpp"
 
@@ -17,6 +18,7 @@ inline constexpr console::ProgramInfo info{
     "and sine parts F(COS), F(SIN) of all Q frequencies with the time the\n"
     "transform took; key 2 ends the program. Enter continues at each C/R TO\n"
     "CONTINUE. The preparation takes Q/4 cosines a point: a second at N = 16,\n"
-    "minutes at N = 20."};
+    "minutes at N = 20.",
+    catalogue::description("radixtri-c")};
 
 }  // namespace radixtri_c

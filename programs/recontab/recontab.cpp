@@ -38,17 +38,17 @@ void Recontab::build_test_function() { tutorial::build_odd_harmonics(DX, Y, YCOS
 // equal. Each term is therefore evaluated in double precision; Z(I) itself is
 // single and rounded at every store.
 void Recontab::reconstruct() {
-  for (int I = 0; I <= 15; ++I) Z[I] = 0.0f;
+  for (int I = 0; I <= 15; ++I) Z(I) = 0.0f;
   for (int K = 0; K <= 15; ++K) {
     for (int I = 0; I <= 15; ++I) {
       const double A = static_cast<double>(K) * static_cast<double>(I) * static_cast<double>(DX);
-      Z[I] = static_cast<float>(Z[I] + FCOS[K] * std::cos(A) + FSIN[K] * std::sin(A));
+      Z(I) = static_cast<float>(Z(I) + FCOS(K) * std::cos(A) + FSIN(K) * std::sin(A));
     }
   }
 }
 
 void Recontab::print_reconstruction_table() {
-  for (int I = 0; I <= 15; ++I) tutorial::print_table_line(con, I, {Z[I], Y[I]});
+  for (int I = 0; I <= 15; ++I) tutorial::print_table_line(con, I, {Z(I), Y(I)});
 }
 
 void run(console::Console& con) { Recontab(con).run(); }

@@ -3,6 +3,7 @@
 // amplitudes 1/K², their spectrum beside the amplitudes, and on request the
 // time function summed back from the spectrum beside the samples it came from.
 
+#include "catalogue.hpp"
 #include "console.hpp"
 #include "harmonic_table.hpp"
 #include "program_main.hpp"
@@ -35,6 +36,7 @@ inline constexpr console::ProgramInfo info{
     "Y(COS), Y(SIN). At \"RECONSTRUCT (Y/N)?\" the key Y (capital) sums the\n"
     "spectrum's waves back into 16 time values Z(I) and prints them beside the\n"
     "samples Y(I); at \"MORE (Y/N)?\" the key Y runs it all again. Any other key\n"
-    "at either question ends the program."};
+    "at either question ends the program.",
+    catalogue::description("recontab")};
 
 }  // namespace recontab

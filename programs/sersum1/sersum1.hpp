@@ -2,6 +2,7 @@
 // sersum1: the partial sums of the odd sine harmonics sin(K X)/K, a series
 // whose limit is a square wave of height PI/4.
 
+#include "catalogue.hpp"
 #include "program_main.hpp"
 #include "series_sum.hpp"
 
@@ -27,6 +28,7 @@ inline constexpr console::ProgramInfo info{
     "on the first half of the period and -PI/4 on the second. The harmonic\n"
     "number is a single-precision count and goes no further than 33,554,432;\n"
     "more terms than that sum as that many, and take some seconds. The screen\n"
-    "is not cleared; the output follows what the terminal already shows."};
+    "is not cleared; the output follows what the terminal already shows.",
+    catalogue::description("sersum1")};
 
 }  // namespace sersum1

@@ -2,6 +2,7 @@
 // sersum2: the partial sums of 1/2 - sum of (-1)^K cos(K X)/(4 K^2 - 1), a
 // series whose limit is (PI/4) |cos(X/2)|.
 
+#include "catalogue.hpp"
 #include "program_main.hpp"
 #include "series_sum.hpp"
 
@@ -27,6 +28,7 @@ inline constexpr console::ProgramInfo info{
     "(PI/4) |cos(X/2)|. The harmonic number is a single-precision count and goes\n"
     "no further than 16,777,216; more terms than that sum as that many, and take\n"
     "some seconds. The screen is not cleared; the output follows what the\n"
-    "terminal already shows."};
+    "terminal already shows.",
+    catalogue::description("sersum2")};
 
 }  // namespace sersum2

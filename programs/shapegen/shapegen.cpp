@@ -16,7 +16,7 @@ void Shapegen::run() {
   DX = PI / 8.0f;
   con.clear_screen();
   for (int row = 0; row <= 16; ++row) {
-    for (Table* table : {&C, &S}) (*table)[row][1] = (*table)[row][2] = 0.0f;
+    for (dft::Table* table : {&C, &S}) (*table)(row, 1) = (*table)(row, 2) = 0.0f;
   }
   while (true) main_menu();
 }
@@ -44,8 +44,8 @@ void Shapegen::main_menu() {
 void Shapegen::function_menu() {
   con.clear_screen();
   for (int row = 0; row <= 15; ++row) {
-    C[row][1] = S[row][1] = 0.0f;
-    for (Table* table : {&C2, &S2}) (*table)[row][1] = (*table)[row][2] = 0.0f;
+    C(row, 1) = S(row, 1) = 0.0f;
+    for (dft::Table* table : {&C2, &S2}) (*table)(row, 1) = (*table)(row, 2) = 0.0f;
   }
   show_menu(function_menu_lines);
   switch (con.key_choice()) {
@@ -62,40 +62,40 @@ void Shapegen::function_menu() {
 // the amplitudes themselves, which the transform shows halved at K and 16 - K.
 void Shapegen::triangle_wave() {
   for (int J = 0; J <= 15; ++J) {
-    C[J][1] = tutorial::odd_harmonics_wave(static_cast<float>(J) * DX);
-    C2[J][1] = C[J][1];
+    C(J, 1) = tutorial::odd_harmonics_wave(static_cast<float>(J) * DX);
+    C2(J, 1) = C(J, 1);
   }
-  for (int K = 1; K <= 7; K += 2) C2[K][2] = tutorial::odd_harmonic_amplitude(K);
+  for (int K = 1; K <= 7; K += 2) C2(K, 2) = tutorial::odd_harmonic_amplitude(K);
 }
 
 void Shapegen::trace_curve(Curve real, Curve imaginary) {
   for (int J = 0; J <= 15; ++J) {
     const float X = static_cast<float>(J) * DX;
-    C[J][1] = real(X);
-    S[J][1] = imaginary(X);
-    C2[J][1] = C[J][1];
-    S2[J][1] = S[J][1];
+    C(J, 1) = real(X);
+    S(J, 1) = imaginary(X);
+    C2(J, 1) = C(J, 1);
+    S2(J, 1) = S(J, 1);
   }
 }
 
 // sin x + i cos x = i e^(-ix): all of it at frequency 1, imaginary.
 void Shapegen::circle() {
   trace_curve([](float x) { return std::sin(x); }, [](float x) { return std::cos(x); });
-  S2[1][2] = 1.0f;
+  S2(1, 2) = 1.0f;
 }
 
 // sin x + 2i cos x = 1.5i e^(-ix) + 0.5i e^(ix).
 void Shapegen::ellipse_1() {
   trace_curve([](float x) { return std::sin(x); }, [](float x) { return std::cos(x) * 2.0f; });
-  S2[1][2] = 1.5f;
-  S2[15][2] = 0.5f;
+  S2(1, 2) = 1.5f;
+  S2(15, 2) = 0.5f;
 }
 
 // cos x + 2i sin x = -0.5 e^(-ix) + 1.5 e^(ix).
 void Shapegen::ellipse_2() {
   trace_curve([](float x) { return std::cos(x); }, [](float x) { return std::sin(x) * 2.0f; });
-  C2[1][2] = -0.5f;
-  C2[15][2] = 1.5f;
+  C2(1, 2) = -0.5f;
+  C2(15, 2) = 1.5f;
 }
 
 void Shapegen::transform_function() {
@@ -106,7 +106,7 @@ void Shapegen::transform_function() {
   DIV = 16.0f;
   SGN = -1.0f;
   tutorial::print_spectrum_heading(con);
-  for (int K = 0; K <= 16; ++K) C[K][2] = S[K][2] = 0.0f;
+  for (int K = 0; K <= 16; ++K) C(K, 2) = S(K, 2) = 0.0f;
   transform();
   print_table();
   con.print_text("");
@@ -117,7 +117,7 @@ void Shapegen::transform_function() {
 // S2 stays for the comparison. The heading follows the computation here.
 void Shapegen::inverse_transform() {
   con.clear_screen();
-  for (int I = 0; I <= 15; ++I) C[I][1] = S[I][1] = 0.0f;
+  for (int I = 0; I <= 15; ++I) C(I, 1) = S(I, 1) = 0.0f;
   SRC = 2.0f;
   DST = 1.0f;
   DIV = 1.0f;
@@ -135,23 +135,28 @@ void Shapegen::inverse_transform() {
 // Forward (SGN -1, DIV 16): F(K) = (1/16) sum of f(J) (cos t + i sin t).
 // Inverse (SGN 1, DIV 1): f(J) = sum of F(K) (cos t - i sin t). Each update
 // is stored before the next is computed.
+// The terms are this program's own, in its own order (the cell first, then
+// the cosine term, then the sine term, with the angle K J DX), kept here on
+// purpose rather than shared with the DFT core's kernel. A sum or product
+// of two values rounds the same either way round, so today it computes what
+// that kernel would; what must stay is the grouping and the angle.
 void Shapegen::transform() {
   const int src = console::to_whole(SRC);
   const int dst = console::to_whole(DST);
   for (int K = 0; K <= 15; ++K) {
     for (int J = 0; J <= 15; ++J) {
       const float theta = static_cast<float>(K) * static_cast<float>(J) * DX;
-      C[K][dst] = C[K][dst] + C[J][src] * std::cos(theta) + S[J][src] * std::sin(theta) * SGN;
-      S[K][dst] = S[K][dst] - C[J][src] * std::sin(theta) * SGN + S[J][src] * std::cos(theta);
+      C(K, dst) = C(K, dst) + C(J, src) * std::cos(theta) + S(J, src) * std::sin(theta) * SGN;
+      S(K, dst) = S(K, dst) - C(J, src) * std::sin(theta) * SGN + S(J, src) * std::cos(theta);
     }
-    C[K][dst] = C[K][dst] / DIV;
-    S[K][dst] = S[K][dst] / DIV;
+    C(K, dst) = C(K, dst) / DIV;
+    S(K, dst) = S(K, dst) / DIV;
   }
 }
 
 void Shapegen::print_table() {
   const int dst = console::to_whole(DST);
-  for (int R = 0; R <= 15; ++R) tutorial::print_table_line(con, R, {C[R][dst], S[R][dst], C2[R][dst], S2[R][dst]});
+  for (int R = 0; R <= 15; ++R) tutorial::print_table_line(con, R, {C(R, dst), S(R, dst), C2(R, dst), S2(R, dst)});
 }
 
 void run(console::Console& con) { Shapegen(con).run(); }

@@ -3,18 +3,15 @@
 // two ellipses traced by a complex function), their transform beside the
 // spectrum they should have, and the inverse beside the input.
 
-#include <array>
 #include <span>
 #include <string_view>
 
+#include "catalogue.hpp"
 #include "console.hpp"
 #include "program_main.hpp"
+#include "table.hpp"
 
 namespace shapegen {
-
-// Rows 0 to 16 by columns 0 to 2: column 1 holds a time function, column 2
-// a spectrum; column 0 and row 16 are never used for data.
-using Table = std::array<std::array<float, 3>, 17>;
 
 class Shapegen {
  public:
@@ -45,10 +42,12 @@ class Shapegen {
   console::Console& con;
   float PI = 0.0f;
   float DX = 0.0f;  // PI / 8: 16 points per period
-  Table C{};        // real parts
-  Table S{};        // imaginary parts
-  Table C2{};       // reference real parts: the input copy and the expected spectrum
-  Table S2{};       // reference imaginary parts
+  // Rows 0 to 16 by columns 0 to 2: column 1 holds a time function, column
+  // 2 a spectrum; column 0 and row 16 are never used for data.
+  dft::Table C{16};   // real parts
+  dft::Table S{16};   // imaginary parts
+  dft::Table C2{16};  // reference real parts: the input copy and the expected spectrum
+  dft::Table S2{16};  // reference imaginary parts
   float SRC = 0.0f;
   float DST = 0.0f;
   float DIV = 0.0f;
@@ -66,6 +65,7 @@ inline constexpr console::ProgramInfo info{
     "Main menu keys: 1 function menu, 2 transform, 3 inverse transform, 4 end.\n"
     "Function menu keys: 1 triangle wave, 2 circle, 3 ellipse 1, 4 ellipse 2,\n"
     "5 end; entering that menu clears the previous function. Enter continues\n"
-    "at \"C/R TO CONTINUE?\"."};
+    "at \"C/R TO CONTINUE?\".",
+    catalogue::description("shapegen")};
 
 }  // namespace shapegen

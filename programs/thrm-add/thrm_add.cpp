@@ -69,10 +69,9 @@ void ThrmAdd::addition_illustration() {
     C(I, frequency_column) = C(I, frequency_column) + C2(I, frequency_column);
     S(I, frequency_column) = S(I, frequency_column) + S2(I, frequency_column);
   }
-  DST = frequency_column;
   con.print_text("");
   print_table_header();
-  print_spectrum_table();
+  print_spectrum_table(frequency_column);
   con.print_text("");
   con.pause();
   inverse_transform();
@@ -107,8 +106,7 @@ void ThrmAdd::generate_falling_edge() {
 
 void ThrmAdd::show_intro_text() { dft::show_intro_lines(con, intro_block_lines, 1); }
 
-void ThrmAdd::print_spectrum_table() {
-  const int column = to_whole(DST);
+void ThrmAdd::print_spectrum_table(int column) {
   const float half = Q / 2.0f;
   // An index in free format, four spaces, its two values in "##.#####".
   auto print_index = [&](float index, After after) {

@@ -3,6 +3,7 @@
 // plus the spectrum of a falling one, transformed back, gives the sum of the
 // two edges; transforming that sum directly gives the same spectrum.
 
+#include "catalogue.hpp"
 #include "dft_core.hpp"
 #include "program_main.hpp"
 
@@ -20,7 +21,7 @@ class ThrmAdd final : public dft::DftCore {
  private:
   // Indices in free format and values in "##.#####", never converted: this
   // program has no polar form.
-  void print_spectrum_table() override;
+  void print_spectrum_table(int column) override;
 
   // The next block of the explanatory text.
   void show_intro_text();
@@ -44,6 +45,7 @@ inline constexpr console::ProgramInfo info{
     "magnitudes above the time function; it then adds the two spectra and\n"
     "transforms the sum back, which gives both edges again. Test 2 transforms\n"
     "the sum of the two edges directly: its spectrum is the summed one. Enter\n"
-    "continues at every \"C/R TO CONTINUE?\"."};
+    "continues at every \"C/R TO CONTINUE?\".",
+    catalogue::description("thrm-add")};
 
 }  // namespace thrm_add

@@ -154,13 +154,13 @@ void expect_rows(const Snapshot& screen, const std::vector<std::pair<int, std::s
 TEST(ThrmAdd, MenuOffersTheAdditionTheoremAndItsExit) {
   const auto run = run_script(thrm_add::run, "x02");
   ASSERT_EQ(run.snapshots.size(), 4u);
-  for (std::size_t shown = 0; shown < 3; ++shown) theorem_testing::expect_menu(run.snapshots[shown], menu_entry);
+  for (std::size_t shown = 0; shown < 3; ++shown) dft::testing::expect_menu(run.snapshots[shown], menu_entry);
   EXPECT_EQ(run.result.status, 0);
 }
 
 // One block of the explanatory text, from its first stored line.
 void expect_intro_block(const Snapshot& screen, std::size_t first_line) {
-  theorem_testing::expect_intro(screen, std::span(stated_intro).subspan(first_line, block_lines), block_lines);
+  dft::testing::expect_intro(screen, std::span(stated_intro).subspan(first_line, block_lines), block_lines);
 }
 
 TEST(ThrmAdd, OneRunShowsEachTenLineBlockWhiteOnBlueAndReturnsToTheMenu) {
@@ -172,7 +172,7 @@ TEST(ThrmAdd, OneRunShowsEachTenLineBlockWhiteOnBlueAndReturnsToTheMenu) {
   }
   EXPECT_EQ(trimmed_rows(at(intro_1))[0], "                TEST 1");
   EXPECT_EQ(trimmed_rows(at(intro_2))[0], "                TEST 2");
-  theorem_testing::expect_menu(at(menu_again), menu_entry);
+  dft::testing::expect_menu(at(menu_again), menu_entry);
   EXPECT_EQ(at(ended).reason, console::ShowReason::ended);
 }
 

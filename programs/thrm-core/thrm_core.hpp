@@ -3,6 +3,7 @@
 // DFT engine, the tables and the plots, but no test function: its one
 // illustration entry explains that and names the programs to run instead.
 
+#include "catalogue.hpp"
 #include "dft_core.hpp"
 #include "program_main.hpp"
 
@@ -26,6 +27,7 @@ inline constexpr console::ProgramInfo info{
     "and thrm-similar, without a test function of its own. The main menu takes\n"
     "one key: 1 shows a text in white on blue that explains this and names the\n"
     "programs to run instead, and the carriage return after it ends the program;\n"
-    "2 ends the program at once; any other key shows the menu again."};
+    "2 ends the program at once; any other key shows the menu again.",
+    catalogue::description("thrm-core")};
 
 }  // namespace thrm_core

@@ -8,19 +8,26 @@
 
 namespace thrm_shift {
 
-using console::After;
 using console::to_whole;
-using dft::frequency_column;
 using dft::last_loop_value;
 using dft::time_column;
 
 ThrmShift::ThrmShift(console::Console& con) : DftCore(con) {
   con.set_intro_text(intro_lines);
   table_layout.blank_line_after_polar_heading = true;
-  // The scales are fixed numbers set by plot_scales, not FMAX and TMAX.
+  // Every table is shown in polar form, the time column's too: an impulse
+  // of positive height keeps its values (magnitude = value, phase 0).
+  table_layout.polar_time_table = true;
+  // Fixed scales, not FMAX and TMAX: magnitude 32 at the top of the upper
+  // panel, phases from +180 to -180 over the lower one.
   plot_layout.full_scale_frequency.reset();
   plot_layout.full_scale_time.reset();
-  // Phases run both ways from 0: the lower base line is its panel's middle.
+  plot_layout.fixed_SYF = 4.6875f;      // 150 pixels for magnitude 32
+  plot_layout.fixed_SYT = 0.41666666f;  // 75 pixels for 180 degrees
+  plot_layout.scale_texts = {{{1, "32"}, {6, "16"}, {12, "+180"}, {23, "-180"}}};
+  // The lower panel shows the phase in degrees, running both ways from 0:
+  // its base line is the panel's middle.
+  plot_layout.lower_panel = dft::LowerPanel::phase;
   plot_layout.lower_base_line_y = 235;
   plot_layout.upper_caption = {4, 15, "FREQUENCY DOMAIN (MAG)"};
   plot_layout.lower_caption = {18, 15, "FREQUENCY DOMAIN (THETA)"};
@@ -72,28 +79,6 @@ void ThrmShift::ask_shift() {
 }
 
 void ThrmShift::show_intro_text() { dft::show_intro_lines(con, intro_block_lines, 1); }
-
-void ThrmShift::print_spectrum_table() {
-  if (FORM == "P") to_magnitude_phase();
-  print_table_rows();
-}
-
-void ThrmShift::plot_scales() {
-  SYF = 4.6875f;      // 150 pixels for magnitude 32
-  SYT = 0.41666666f;  // 75 pixels for 180 degrees
-  draw_ticks();
-  print_scale(1, "32");
-  print_scale(6, "16");
-  print_scale(12, "+180");
-  print_scale(23, "-180");
-}
-
-float ThrmShift::plotted_magnitude(int I) const { return C(I, frequency_column); }
-
-void ThrmShift::plot_point(int I) {
-  DftCore::plot_point(I);
-  lower_y = static_cast<float>(plot_layout.lower_base_line_y) - SYT * S(I, frequency_column);
-}
 
 void run(console::Console& con) { ThrmShift(con).run(); }
 

@@ -3,6 +3,7 @@
 // at every frequency; moving it along the time axis keeps the magnitudes and
 // turns each frequency's phase in proportion to the frequency and the shift.
 
+#include "catalogue.hpp"
 #include "dft_core.hpp"
 #include "program_main.hpp"
 
@@ -18,18 +19,6 @@ class ThrmShift final : public dft::DftCore {
   void shift_illustration();
 
  private:
-  // Every table is shown in polar form, the time column's too: an impulse
-  // of positive height keeps its values (magnitude = value, phase 0).
-  void print_spectrum_table() override;
-  // Fixed scales: magnitude 32 at the top of the upper panel, phases from
-  // +180 to -180 over the lower one.
-  void plot_scales() override;
-  // The magnitude the table printer has already converted.
-  float plotted_magnitude(int I) const override;
-  // The phase, in degrees about the lower panel's middle line, in place of
-  // a time value.
-  void plot_point(int I) override;
-
   void show_intro_text();
   // A shift whose row the time column has, asked until one comes.
   void ask_shift();
@@ -50,6 +39,7 @@ inline constexpr console::ProgramInfo info{
     "(-180 to +180) below. A shift of 32 lies outside the transformed rows and\n"
     "gives an all-zero spectrum; a shift below 0 or above 32 is refused. At\n"
     "\"CONTINUE ILLUSTRATION ? (Y/N)\" capital Y asks for another shift, any\n"
-    "other key returns to the menu. Enter continues at \"C/R TO CONTINUE?\"."};
+    "other key returns to the menu. Enter continues at \"C/R TO CONTINUE?\".",
+    catalogue::description("thrm-shift")};
 
 }  // namespace thrm_shift

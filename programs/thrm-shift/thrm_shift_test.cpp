@@ -232,13 +232,13 @@ std::array<double, points> filled(double value) {
 TEST(ThrmShift, MenuOffersTheShiftingTheoremAndItsExit) {
   const auto run = run_script(thrm_shift::run, "a32");
   ASSERT_EQ(run.snapshots.size(), 4u);
-  for (std::size_t shown = 0; shown < 3; ++shown) theorem_testing::expect_menu(run.snapshots[shown], menu_entry);
+  for (std::size_t shown = 0; shown < 3; ++shown) dft::testing::expect_menu(run.snapshots[shown], menu_entry);
   EXPECT_EQ(run.result.status, 0);
 }
 
 // One block of the explanatory text, from its first stored line.
 void expect_intro_block(const Snapshot& screen, std::size_t first_line) {
-  theorem_testing::expect_intro(screen, std::span(stated_intro).subspan(first_line, block_lines), block_lines);
+  dft::testing::expect_intro(screen, std::span(stated_intro).subspan(first_line, block_lines), block_lines);
 }
 
 TEST(ThrmShift, ImpulseAtTimeZeroHasUnitMagnitudesAndZeroPhases) {

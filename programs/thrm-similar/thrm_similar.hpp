@@ -3,6 +3,7 @@
 // 32, centred on 32 points, of a half-width the user types: a wider pulse
 // has a narrower and higher spectrum, a narrower pulse a wider, lower one.
 
+#include "catalogue.hpp"
 #include "dft_core.hpp"
 #include "program_main.hpp"
 
@@ -42,6 +43,7 @@ inline constexpr console::ProgramInfo info{
     "and a plot of the magnitudes above and the pulse below: the wider the\n"
     "pulse, the narrower and higher its spectrum. At \"MORE (Y/N)?\" the key Y\n"
     "or y asks for another width; any other key returns to the menu, where key\n"
-    "2 ends the program. Enter continues at every \"C/R TO CONTINUE?\"."};
+    "2 ends the program. Enter continues at every \"C/R TO CONTINUE?\".",
+    catalogue::description("thrm-similar")};
 
 }  // namespace thrm_similar

@@ -74,7 +74,7 @@ struct Column {
 
 Column read_column(const Snapshot& screen, int first_row) {
   Column column;
-  EXPECT_TRUE(table_rows::read_table([&](int r) { return screen.row(r); }, first_row, 32, column.first,
+  EXPECT_TRUE(dft::testing::read_table([&](int r) { return screen.row(r); }, first_row, 32, column.first,
                                         column.second));
   return column;
 }
@@ -130,14 +130,14 @@ TEST(ThrmSimilar, MenuOffersTheSimilarityTheoremAndComesBackAfterIt) {
   const auto run = one_pass("4");
   ASSERT_EQ(run.snapshots.size(), 9u);
   EXPECT_EQ(run.result.status, 0);
-  for (Screen screen : {menu, menu_again}) theorem_testing::expect_menu(run.snapshots[screen], " 1 = SIMILARITY THEOREM");
+  for (Screen screen : {menu, menu_again}) dft::testing::expect_menu(run.snapshots[screen], " 1 = SIMILARITY THEOREM");
   EXPECT_EQ(run.last().reason, console::ShowReason::ended);
 }
 
 TEST(ThrmSimilar, IntroShowsElevenLinesInWhiteOnBlue) {
   const auto run = one_pass("4");
   ASSERT_EQ(run.snapshots.size(), 9u);
-  theorem_testing::expect_intro(run.snapshots[intro], stated_intro);
+  dft::testing::expect_intro(run.snapshots[intro], stated_intro);
 }
 
 TEST(ThrmSimilar, PassScreenShowsThePreviousWidthThePromptTheTitleAndThePulse) {

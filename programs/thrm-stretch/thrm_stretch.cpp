@@ -1,14 +1,10 @@
 #include "thrm_stretch.hpp"
 
-#include <utility>
-
 #include "intro_lines.hpp"
 #include "theorem_shell.hpp"
 
 namespace thrm_stretch {
 
-using console::After;
-using dft::frequency_column;
 using dft::time_column;
 
 ThrmStretch::ThrmStretch(console::Console& con) : DftCore(con) {
@@ -16,8 +12,11 @@ ThrmStretch::ThrmStretch(console::Console& con) : DftCore(con) {
   table_layout.blank_line_after_polar_heading = true;
   plot_layout.full_scale_frequency = 2.0f;
   plot_layout.full_scale_time = 64.0f;
-  // Z1 swings both ways: its zero is the middle of the lower panel.
+  // Z1 swings both ways: its zero is the middle of the lower panel, which
+  // is labelled with the signed half scale at its top and its foot.
   plot_layout.lower_base_line_y = 235;
+  plot_layout.scale_texts[2] = {12, "+", dft::ScaleNumber::half_TMAX};
+  plot_layout.scale_texts[3] = {23, "-", dft::ScaleNumber::half_TMAX};
   plot_layout.lower_caption = {20, 15, "TIME DOMAIN"};
 }
 
@@ -55,16 +54,6 @@ void ThrmStretch::analyse_z1(int spacing) {
 }
 
 void ThrmStretch::show_intro_text() { dft::show_intro_lines(con, intro_lines_shown, 1); }
-
-void ThrmStretch::print_time_scale() {
-  for (auto [row, sign] : {std::pair{12, "+"}, std::pair{23, "-"}}) {
-    con.locate(row, 2);
-    con.print_text(sign, After::stay);
-    con.print_number(TMAX / 2.0f);
-  }
-}
-
-float ThrmStretch::plotted_magnitude(int I) const { return C(I, frequency_column); }
 
 void run(console::Console& con) { ThrmStretch(con).run(); }
 

@@ -3,6 +3,7 @@
 // 16 points, then spread over every second point of 32 and analysed again:
 // the spectrum comes back twice over the doubled range, at half the height.
 
+#include "catalogue.hpp"
 #include "dft_core.hpp"
 #include "program_main.hpp"
 
@@ -18,13 +19,6 @@ class ThrmStretch final : public dft::DftCore {
   void stretch_illustration();
 
  private:
-  // Time values run both ways from the lower panel's middle line, so the
-  // panel is labelled with the signed half scale at its top and its foot.
-  void print_time_scale() override;
-  // The table printer has already turned the spectrum into magnitude and
-  // phase: the magnitude is plotted as it stands.
-  float plotted_magnitude(int I) const override;
-
   void show_intro_text();
   // Z1 = +8, -8, +8, -8 at rows 0, spacing, 2 spacing and 3 spacing; its
   // time table, transform, spectrum table and plot.
@@ -43,6 +37,7 @@ inline constexpr console::ProgramInfo info{
     "points: the spectrum appears twice over the doubled frequency range, at\n"
     "half the height, with the same phases. Every screen waits at \"C/R TO\n"
     "CONTINUE?\" for Enter; after the second plot the menu returns. Key 2 ends\n"
-    "the program."};
+    "the program.",
+    catalogue::description("thrm-stretch")};
 
 }  // namespace thrm_stretch

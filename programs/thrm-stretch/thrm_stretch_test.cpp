@@ -94,7 +94,7 @@ struct Spectrum {
 
 Spectrum read_spectrum(const Snapshot& screen, int q) {
   Spectrum spectrum;
-  EXPECT_TRUE(table_rows::read_table([&](int r) { return screen.row(r); }, 5, q, spectrum.magnitude,
+  EXPECT_TRUE(dft::testing::read_table([&](int r) { return screen.row(r); }, 5, q, spectrum.magnitude,
                                         spectrum.phase));
   return spectrum;
 }
@@ -108,7 +108,7 @@ TEST(ThrmStretch, MenuOffersTheStretchingTheoremAndComesBackAfterIt) {
   const auto run = run_script(thrm_stretch::run, std::string(illustration_keys) + "2");
   ASSERT_EQ(run.snapshots.size(), 10u);
   EXPECT_EQ(run.result.status, 0);
-  for (Screen screen : {menu, menu_again}) theorem_testing::expect_menu(run.snapshots[screen], " 1 = STRETCHING THEOREM");
+  for (Screen screen : {menu, menu_again}) dft::testing::expect_menu(run.snapshots[screen], " 1 = STRETCHING THEOREM");
   EXPECT_EQ(run.last().reason, console::ShowReason::ended);
 }
 
@@ -117,7 +117,7 @@ TEST(ThrmStretch, IntroShowsElevenLinesInWhiteOnBlueAndTheSameElevenOnASecondRun
   ASSERT_EQ(run.snapshots.size(), 18u);
   for (std::size_t at : {std::size_t{intro}, std::size_t{menu_again + intro}}) {
     SCOPED_TRACE(at);
-    theorem_testing::expect_intro(run.snapshots[at], stated_intro);
+    dft::testing::expect_intro(run.snapshots[at], stated_intro);
   }
 }
 

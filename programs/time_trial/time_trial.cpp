@@ -67,7 +67,8 @@ void TimeTrial::timed_transform() {
   const float start = con.clock_seconds();
   timed_kernel();
   const float elapsed = con.clock_seconds() - start;
-  print_spectrum_table();
+  convert_to_form(frequency_column);
+  print_spectrum_table(frequency_column);
   con.print_text("TIME WAS ", After::stay);
   con.print_number(elapsed, After::stay);
   con.print_text(" SECONDS");

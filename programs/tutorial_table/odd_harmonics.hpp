@@ -19,8 +19,8 @@ inline float odd_harmonic_amplitude(int K) { return 1.0f / std::pow(static_cast<
 // The test function of harmtab1 and recontab: the wave at the 16 angles I DX
 // in Y, the amplitudes of harmonics 1, 3, 5 and 7 in YCOS.
 inline void build_odd_harmonics(float DX, Samples& Y, Samples& YCOS) {
-  for (int K = 1; K <= 7; K += 2) YCOS[K] = odd_harmonic_amplitude(K);
-  for (int I = 0; I <= 15; ++I) Y[I] = odd_harmonics_wave(static_cast<float>(I) * DX);
+  for (int K = 1; K <= 7; K += 2) YCOS(K) = odd_harmonic_amplitude(K);
+  for (int I = 0; I <= 15; ++I) Y(I) = odd_harmonics_wave(static_cast<float>(I) * DX);
 }
 
 }  // namespace tutorial

@@ -2,11 +2,15 @@
 // The direct-summation transform of the harmonic tables and of recontab: 16
 // samples in, cosine and sine sums of frequencies 0 up to a last one out.
 
-#include <array>
+#include "table.hpp"
 
 namespace tutorial {
 
-using Samples = std::array<float, 17>;  // index 0 to 16; 0 to 15 carry data
+// A list of the tutorial programs (Y, FCOS, YCOS, Z...) in the suite's table
+// type: rows 0 to 16, all 0 at the start; rows 0 to 15 carry data.
+struct Samples : dft::Table {
+  Samples() : dft::Table(16, 1) {}
+};
 
 // Adds to FCOS(K) and FSIN(K), for K = 0 to last_frequency, the 16 samples
 // of Y times the cosine and the sine of K I DX, each sum stored after every

@@ -1,0 +1,144 @@
+#include "launcher.hpp"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <span>
+
+#include "interrupt.hpp"
+#include "picker.hpp"
+#include "picker_screen.hpp"
+#include "program_files.hpp"
+#include "program_main.hpp"
+#include "program_names.hpp"
+#include "program_start.hpp"
+#include "terminal_device.hpp"
+
+namespace launcher {
+namespace {
+
+void complain(const std::string& message) { std::fprintf(stderr, "fourier-lab: %s\n", message.c_str()); }
+
+// Status when a program's file is missing or cannot be started, as a
+// shell says for a command it cannot find.
+constexpr int cannot_start = 127;
+
+std::optional<int> run_in_terminal(const catalogue::Program& program) {
+  const std::optional<std::string> file = program_file(program);
+  ChildEnd end;
+  if (file) end = run_child(*file, program.name);
+  else end.failure = "its file is not in " + program_folders();
+  if (end.launcher_signal != 0) return 128 + end.launcher_signal;
+  if (const int signal = wait_for_key_after(program.name, end); signal != 0) return 128 + signal;
+  return std::nullopt;
+}
+
+int start_picker() {
+  std::setlocale(LC_ALL, "");
+  console::install_signal_handlers();
+  PickerWorld world;
+  world.open_screen = [] { return std::make_unique<console::TerminalDevice>(console::locale_plot_glyphs()); };
+  world.run_program = run_in_terminal;
+  LauncherEnd end;
+  try {
+    end = run_picker_loop(world);
+  } catch (const std::exception& error) {
+    end = LauncherEnd{70, std::string("cannot use the terminal: ") + error.what()};
+  }
+  if (!end.message.empty()) complain(end.message);
+  return end.status;
+}
+
+int start_program(const catalogue::Program& program, std::span<const char* const> options) {
+  const std::optional<std::string> file = program_file(program);
+  if (!file) {
+    complain("the file of " + std::string(program.name) + " is not in " + program_folders());
+    return cannot_start;
+  }
+  complain("cannot start " + *file + ": " + exec_program(*file, program.name, options));
+  return cannot_start;
+}
+
+}  // namespace
+
+std::string launcher_help() {
+  return "Usage: fourier-lab [PROGRAM [OPTION]...]\n"
+         "fourier-lab: start the programs of the Fourier lab\n"
+         "\n"
+         "With no argument, in a terminal, shows the 23 programs grouped by kind,\n"
+         "each with its number and a one-line description. Up and Down, Home, End,\n"
+         "PgUp and PgDn (a group at a time), the program's number or the first\n"
+         "letters of its name select one; Enter starts it; q or Esc leaves. When the\n"
+         "program has ended its last screen stays in view until a key is pressed,\n"
+         "then the list comes back with that program selected. When standard input\n"
+         "or output is not a terminal, prints the list instead, as --list does.\n"
+         "\n"
+         "fourier-lab PROGRAM [OPTION]... starts that program in place of the\n"
+         "launcher and passes its options on untouched (PROGRAM --help lists them).\n"
+         "\n"
+         "Options:\n"
+         "  --list         print the programs, one a line: the name and its description\n"
+         "  -h, --help     print this help and exit\n"
+         "  -V, --version  print the version and exit\n"
+         "\n"
+         "Exit status:\n"
+         "  0    the list was left or printed\n"
+         "  2    an unknown program name or option\n"
+         "  70   the terminal could not be used\n"
+         "  127  the program's file could not be started\n"
+         "  128+N  signal N ended it\n"
+         "  otherwise  the status of the program started by name (see its page)\n";
+}
+
+LauncherEnd run_picker_loop(const PickerWorld& world) {
+  std::size_t selected = 0;
+  while (true) {
+    std::optional<std::size_t> chosen;
+    console::RunResult shown;
+    {
+      PickerScreen screen(world.open_screen());
+      shown = console::run_on_device(screen, [&](console::Console& con) { chosen = pick_program(con, selected); });
+      screen.close();
+    }
+    if (shown.status != 0) return LauncherEnd{shown.status, shown.message};
+    if (!chosen) return {};
+    selected = *chosen;
+    if (const std::optional<int> stop = world.run_program(catalogue::programs[selected])) return LauncherEnd{*stop, {}};
+  }
+}
+
+int run_launcher(int argc, char** argv) {
+  const std::span<const char* const> arguments(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
+  if (arguments.empty()) {
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return start_picker();
+    std::fputs(program_list().c_str(), stdout);
+    return 0;
+  }
+  const std::string_view first = arguments[0];
+  if (first == "--list" || first == "-h" || first == "--help" || first == "-V" || first == "--version") {
+    if (arguments.size() > 1) {
+      complain("unexpected argument '" + std::string(arguments[1]) + "'; try --help");
+      return 2;
+    }
+    if (first == "--list") std::fputs(program_list().c_str(), stdout);
+    else if (first == "-V" || first == "--version")
+      std::printf("fourier-lab (fourier lab) %.*s\n", static_cast<int>(console::suite_version().size()),
+                  console::suite_version().data());
+    else std::fputs(launcher_help().c_str(), stdout);
+    return 0;
+  }
+  if (first.starts_with("-")) {
+    complain("unknown option '" + std::string(first) + "'; try --help");
+    return 2;
+  }
+  const catalogue::Program* program = catalogue::find(first);
+  if (program == nullptr) {
+    complain(unknown_name_message(first));
+    return 2;
+  }
+  return start_program(*program, arguments.subspan(1));
+}
+
+}  // namespace launcher

@@ -1,0 +1,3 @@
+#include "launcher.hpp"
+
+int main(int argc, char** argv) { return launcher::run_launcher(argc, argv); }

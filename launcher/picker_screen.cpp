@@ -1,0 +1,17 @@
+#include "picker_screen.hpp"
+
+#include "text_screen.hpp"
+
+namespace launcher {
+
+void PickerScreen::close() {
+  if (closed_) return;
+  closed_ = true;
+  const console::TextScreen empty;
+  console::Picture nothing;
+  nothing.text = &empty;
+  device_->show(nothing, console::ShowReason::ended);
+  device_->close();
+}
+
+}  // namespace launcher
