@@ -1,6 +1,7 @@
 // The suite's two FFT engines beside FFTW's single-precision complex
 // transform and KissFFT, at N = 10, 16 and 20, in one run; at the end each
 // one's time as a ratio to FFTW's. The comparison libraries are optional.
+// The in-place engine's bit reversal is also timed alone.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "bit_reverse.hpp"
+#include "code_path.hpp"
 #include "fft_engines.hpp"
 
 #ifdef LAB_HAVE_FFTW
@@ -63,6 +66,18 @@ void in_place(benchmark::State& state, int N) {
   for (auto _ : state) {
     fft::fft_in_place(tables, forward ? fft::forward_direction : fft::inverse_direction, FC, FS);
     forward = !forward;
+    benchmark::ClobberMemory();
+  }
+}
+
+// The in-place engine's last step alone: both rows put into natural order.
+void bit_reverse(benchmark::State& state, int N) {
+  const int Q = 1 << N;
+  auto FC = random_values(static_cast<std::size_t>(Q) + 1, 1);
+  auto FS = random_values(static_cast<std::size_t>(Q) + 1, 2);
+  for (auto _ : state) {
+    fft::bit_reverse_permute(FC, N);
+    fft::bit_reverse_permute(FS, N);
     benchmark::ClobberMemory();
   }
 }
@@ -136,7 +151,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("%-12s", "engine");
     for (int N : sizes) std::printf("%10s", ("N = " + std::to_string(N)).c_str());
     std::printf("\n");
-    for (const char* engine : {"two_buffer", "in_place", "kissfft", "fftw"}) {
+    for (const char* engine : {"two_buffer", "in_place", "bit_reverse", "kissfft", "fftw"}) {
       const auto found = times_.find(engine);
       if (found == times_.end()) continue;
       const auto& by_size = found->second;
@@ -169,6 +184,7 @@ void register_engine(const char* name, void (*engine)(benchmark::State&, int)) {
 int main(int argc, char** argv) {
   register_engine("two_buffer", two_buffer);
   register_engine("in_place", in_place);
+  register_engine("bit_reverse", bit_reverse);
 #ifdef LAB_HAVE_FFTW
   register_engine("fftw", fftw);
 #else
@@ -179,6 +195,8 @@ int main(int argc, char** argv) {
 #else
   std::printf("KissFFT (libkissfft-dev) was not found: not compared.\n");
 #endif
+  std::printf("Code path of the suite's engines: %s (LAB_CODE_PATH chooses another)\n",
+              std::string(fft::code_path_name(fft::active_code_path())).c_str());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+
+#include "code_path_testing.hpp"
 #include <random>
 #include <vector>
 
@@ -38,6 +40,24 @@ TEST(BitReversePermute, IsItsOwnInverse) {
     bit_reverse_permute(row, N);
     EXPECT_EQ(row, original) << "N = " << N;
   }
+}
+
+// Entry i ends at reversed_index(i) for every size, whichever way the
+// tiles are moved; the row's neighbours in memory are never touched.
+TEST(BitReversePermute, SendsEveryEntryToItsReversedIndexOnEveryCodePath) {
+  testing::on_every_code_path([] {
+    for (int N = 1; N <= 20; ++N) {
+      const unsigned Q = 1u << N;
+      std::vector<float> padded(Q + 3, -1.0f);
+      std::iota(padded.begin() + 1, padded.end() - 1, 0.0f);
+      bit_reverse_permute(std::span<float>(padded.data() + 1, Q + 1), N);
+      ASSERT_EQ(padded.front(), -1.0f) << "N = " << N;
+      ASSERT_EQ(padded.back(), -1.0f) << "N = " << N;
+      ASSERT_EQ(padded[Q + 1], static_cast<float>(Q)) << "N = " << N;
+      for (unsigned i = 0; i < Q; ++i)
+        ASSERT_EQ(padded[1 + reversed_index(i, N)], static_cast<float>(i)) << "N = " << N << ", i = " << i;
+    }
+  });
 }
 
 TEST(ReversedIndex, MatchesTestingEachBitInTurn) {

@@ -10,6 +10,10 @@ namespace {
 constexpr int Q = 8;
 
 // One 4-point direct sum over the points y(2I + offset), into C and S.
+// Kept as its own loop on purpose: the angle is formed as (K1 × K) × 2 × I
+// and each product is added to the running sum in increasing I; merging it
+// with another direct-summation kernel would change that order and so the
+// rounding of every sum.
 void direct_half_sum(float K1, std::span<const float> y, int offset, std::array<float, 11>& C,
                      std::array<float, 11>& S) {
   for (int K = 0; K <= Q / 2 - 1; ++K) {

@@ -1,83 +1,56 @@
 #include "fft_engines.hpp"
 
 #include "bit_reverse.hpp"
+#include "fast_engines.hpp"
+#include "reference_engines.hpp"
 
 namespace fft {
+namespace {
+
+// The fast stages take FSIGN = ±1 as a sign and FDIV = 2 or 1 as a halving
+// or nothing; any other setting runs the reference engine.
+bool standard(Direction direction) {
+  return (direction.FSIGN == 1.0f || direction.FSIGN == -1.0f) &&
+         (direction.FDIV == 2.0f || direction.FDIV == 1.0f);
+}
+
+}  // namespace
 
 void fft_two_buffer(const Twiddles& tables, Direction direction, FftRows& FC, FftRows& FS, BufferRows& buffers) {
   const int N = tables.N;
-  const int half = tables.Q / 2;
-  const float* WC = tables.WC.data();
-  const float* WS = tables.WS.data();
-  for (int M = 0; M <= N - 1; ++M) {
-    const int G = 1 << M;            // group length
-    const int R = 1 << (N - M - 1);  // twiddle stride; G × R = Q/2
-    // Until the first analysis BSRC and BDST both name row 0, and the first
-    // stage then works in place on that all-zero row, which leaves it zero;
-    // so no restrict on these.
-    const float* src_re = FC.row(buffers.BSRC).data();
-    const float* src_im = FS.row(buffers.BSRC).data();
-    float* dst_re = FC.row(buffers.BDST).data();
-    float* dst_im = FS.row(buffers.BDST).data();
-    for (int J = 0; J <= half - 1; J += G) {
-      for (int I = 0; I <= G - 1; ++I) {
-        const int t = I * R;
-        const Point low{src_re[I + J], src_im[I + J]};
-        const Point high{src_re[I + J + half], src_im[I + J + half]};
-        const Point out = butterfly(low, high, WC[t], WS[t], direction);
-        dst_re[2 * J + I] = out.re;
-        dst_im[2 * J + I] = out.im;
-      }
-      // The same pairs with the twiddles Q/2 further on: the negated ones.
-      // Two loops rather than one over both halves, which ran a tenth slower.
-      for (int I = 0; I <= G - 1; ++I) {
-        const int t = (I + G) * R;
-        const Point low{src_re[I + J], src_im[I + J]};
-        const Point high{src_re[I + J + half], src_im[I + J + half]};
-        const Point out = butterfly(low, high, WC[t], WS[t], direction);
-        dst_re[2 * J + G + I] = out.re;
-        dst_im[2 * J + G + I] = out.im;
-      }
-    }
-    // This stage's output is the next one's input.
+  // Before the first analysis both rows are row 0 (all zero): the
+  // reference engine's in-place first stage handles that case.
+  const bool stage_tables = tables.stage_WC.size() == static_cast<std::size_t>(2 * tables.Q - 2) &&
+                            tables.stage_WS.size() == tables.stage_WC.size() &&
+                            tables.stage_minus_WS.size() == tables.stage_WC.size();
+  if (buffers.BSRC == buffers.BDST || !standard(direction) || !stage_tables || N < 1) {
+    fft_two_buffer_reference(tables, direction, FC, FS, buffers);
+    return;
+  }
+  float* const re[2] = {FC.row(buffers.BSRC).data(), FC.row(buffers.BDST).data()};
+  float* const im[2] = {FS.row(buffers.BSRC).data(), FS.row(buffers.BDST).data()};
+  // WS × FSIGN with FSIGN = ±1 is WS or its negative, exactly.
+  const float* signed_WS = direction.FSIGN == 1.0f ? tables.stage_WS.data() : tables.stage_minus_WS.data();
+  fast_two_buffer_stages(re, im, tables.stage_WC.data(), signed_WS, direction.FDIV == 2.0f, N);
+  // One swap per stage, as the stages define.
+  if (N % 2 != 0) {
     buffers.BSRC = buffers.BDST;
     buffers.BDST = 1 - buffers.BDST;
   }
 }
 
 void fft_in_place(const Twiddles& tables, Direction direction, std::span<float> FC, std::span<float> FS) {
+  // Block b of stage M uses entries T = 2b and 2b + 1: bit-reversed entry 2b is w^rev(b) of the stage's combine (index rev_M(b) × Q/2^(M+1)), entry 2b + 1 its negative (index + Q/2).
   const int N = tables.N;
-  const int Q = tables.Q;
-  const float* WC = tables.WC.data();
-  const float* WS = tables.WS.data();
-  float* re = FC.data();
-  float* im = FS.data();
-  for (int M = 0; M <= N - 1; ++M) {
-    const int G = 1 << (N - M);  // block length
-    const int H = G / 2;         // distance between partners
-    int T = 0;                   // position in the bit-reversed tables
-    for (int J = 0; J <= Q - 1; J += G) {
-      // Every butterfly of a block uses the same two table entries; the
-      // second holds the first's twiddle negated (up to rounding).
-      const float wc0 = WC[T];
-      const float ws0 = WS[T];
-      const float wc1 = WC[T + 1];
-      const float ws1 = WS[T + 1];
-      for (int I = 0; I <= H - 1; ++I) {
-        const int L = J + I;
-        const int U = L + H;
-        const Point low{re[L], im[L]};
-        const Point high{re[U], im[U]};
-        const Point new_low = butterfly(low, high, wc0, ws0, direction);
-        const Point new_high = butterfly(low, high, wc1, ws1, direction);
-        re[L] = new_low.re;
-        im[L] = new_low.im;
-        re[U] = new_high.re;
-        im[U] = new_high.im;
-      }
-      T += 2;
-    }
+  if (!standard(direction) || N < 1) {
+    fft_in_place_reference(tables, direction, FC, FS);
+    return;
   }
+  const bool lane_tables = N >= 4 && tables.last_WC.size() == static_cast<std::size_t>(30 * (tables.Q / 16)) &&
+                           tables.last_WS.size() == tables.last_WC.size();
+  fast_in_place_stages(FC.data(), FS.data(), tables.WC.data(), tables.WS.data(),
+                       lane_tables ? tables.last_WC.data() : nullptr, lane_tables ? tables.last_WS.data() : nullptr,
+                       direction.FSIGN, direction.FDIV == 2.0f, N);
   bit_reverse_permute(FC, N);
   bit_reverse_permute(FS, N);
 }

@@ -31,10 +31,11 @@ std::vector<Run> cut_into_runs(int points, long harmonics) {
   return runs;
 }
 
-void compute_run(float K1, const TriangleTarget& target, int JMAX, const Run& run) {
-  add_triangle_harmonics(K1, run.first, run.count, JMAX, target.real.data() + run.first);
+long compute_run(float K1, const TriangleTarget& target, int JMAX, const Run& run) {
+  const long cosines = add_triangle_harmonics(K1, run.first, run.count, JMAX, target.real.data() + run.first);
   if (!target.imaginary.empty())
     std::fill_n(target.imaginary.begin() + run.first, run.count, 0.0f);
+  return cosines;
 }
 
 }  // namespace
@@ -44,17 +45,18 @@ int triangle_jmax(int Q, bool capped_at_1024) {
   return capped_at_1024 && half > 1024 ? 1024 : half;
 }
 
-void fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDisplay& progress) {
+long fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDisplay& progress) {
   progress.start();
   const int points = target.last_point + 1;
   const long harmonics = JMAX >= 1 ? (JMAX + 1) / 2 : 0;
 
   if (static_cast<long>(points) * harmonics < serial_limit) {
+    long cosines = 0;
     for (int I = 0; I < points; ++I) {
-      compute_run(K1, target, JMAX, {I, 1});
+      cosines += compute_run(K1, target, JMAX, {I, 1});
       progress.show_progress(I);
     }
-    return;
+    return cosines;
   }
 
   // Workers take runs in order; the calling thread waits for each run to be
@@ -62,6 +64,7 @@ void fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDis
   const std::vector<Run> runs = cut_into_runs(points, harmonics);
   std::vector<std::atomic<bool>> finished(runs.size());
   std::atomic<std::size_t> next_run{0};
+  std::atomic<long> cosines{0};
   const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(runs.size()));
   {
     // Declared last: if the display ends the program, the workers are told
@@ -72,7 +75,7 @@ void fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDis
         while (!stop.stop_requested()) {
           const std::size_t run = next_run.fetch_add(1);
           if (run >= runs.size()) return;
-          compute_run(K1, target, JMAX, runs[run]);
+          cosines.fetch_add(compute_run(K1, target, JMAX, runs[run]), std::memory_order_relaxed);
           finished[run].store(true, std::memory_order_release);
           finished[run].notify_one();
         }
@@ -82,6 +85,7 @@ void fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDis
       for (int I = runs[run].first; I < runs[run].first + runs[run].count; ++I) progress.show_progress(I);
     }
   }
+  return cosines.load();
 }
 
 }  // namespace fft

@@ -20,7 +20,10 @@ struct TriangleTarget {
 // For I = 0 ... last_point: real(I) = the sum over odd J <= JMAX of
 // cos((K1 * J) * I) / (J * J), in increasing J, all in single precision;
 // then show_progress(I). The points are computed on all processors ahead
-// of the display, which still follows them point by point.
-void fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDisplay& progress);
+// of the display, which still follows them point by point. Each point stops
+// adding once the remaining harmonics can no longer change its sum, which
+// gives the same floats as adding them all. Returns the number of cosines
+// evaluated.
+long fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDisplay& progress);
 
 }  // namespace fft

@@ -6,6 +6,12 @@
 #include "bit_reverse.hpp"
 
 namespace fft {
+namespace {
+
+void make_stage_tables(Twiddles& tables);
+void make_last_stage_tables(Twiddles& tables);
+
+}  // namespace
 
 Twiddles make_twiddles(int Q, CleanUp clean_up, TwiddleOrder order) {
   Twiddles tables;
@@ -31,7 +37,47 @@ Twiddles make_twiddles(int Q, CleanUp clean_up, TwiddleOrder order) {
     bit_reverse_permute(tables.WC, tables.N);
     bit_reverse_permute(tables.WS, tables.N);
   }
+  if (order == TwiddleOrder::natural) make_stage_tables(tables);
+  if (order == TwiddleOrder::bit_reversed) make_last_stage_tables(tables);
   return tables;
 }
 
+namespace {
+
+// The two-buffer engine reads natural-order tables, the in-place engine
+// bit-reversed ones: each gets the copies it reads.
+void make_stage_tables(Twiddles& tables) {
+  const int Q = tables.Q;
+  tables.stage_WC.reserve(static_cast<std::size_t>(2 * Q - 2));
+  tables.stage_WS.reserve(static_cast<std::size_t>(2 * Q - 2));
+  for (int M = 0; M <= tables.N - 1; ++M) {
+    const int G = 1 << M;
+    const int R = 1 << (tables.N - M - 1);
+    for (int k = 0; k <= 2 * G - 1; ++k) {
+      tables.stage_WC.push_back(tables.WC[static_cast<std::size_t>(k * R)]);
+      tables.stage_WS.push_back(tables.WS[static_cast<std::size_t>(k * R)]);
+    }
+  }
+  for (float ws : tables.stage_WS) tables.stage_minus_WS.push_back(-ws);
+}
+
+void make_last_stage_tables(Twiddles& tables) {
+  const int Q = tables.Q;
+  if (tables.N >= 4) {
+    const int blocks = Q / 16;
+    tables.last_WC.resize(static_cast<std::size_t>(30 * blocks));
+    tables.last_WS.resize(tables.last_WC.size());
+    for (int d = 0; d < 4; ++d)
+      for (int sb = 0; sb < (1 << d); ++sb)
+        for (int e = 0; e <= 1; ++e)
+          for (int b = 0; b < blocks; ++b) {
+            const auto to = static_cast<std::size_t>((2 * ((1 << d) - 1 + sb) + e) * blocks + b);
+            const auto from = static_cast<std::size_t>(2 * ((b << d) + sb) + e);
+            tables.last_WC[to] = tables.WC[from];
+            tables.last_WS[to] = tables.WS[from];
+          }
+  }
+}
+
+}  // namespace
 }  // namespace fft

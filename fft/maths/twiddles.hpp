@@ -21,11 +21,25 @@ struct Twiddles {
   float K1 = 0.0f;        // the angle step 2 × PI / Q
   std::vector<float> WC;  // entries 0 … Q; entry Q is never used by a transform
   std::vector<float> WS;
+  // Natural order only: the entries in the order the two-buffer engine
+  // reads them. For stage M, entries WC(k × R) for k = 0 … 2G − 1
+  // (G = 2^M, R = Q/(2G)), starting at position 2G − 2. Copies made once,
+  // outside the timed run.
+  std::vector<float> stage_WC;
+  std::vector<float> stage_WS;
+  std::vector<float> stage_minus_WS;  // −stage_WS, for the inverse run
+  // Bit-reversed order only, N at least 4: for the in-place engine's last
+  // four stages, for each slot s = 2^d − 1 + sb (d < 4, sb < 2^d) and
+  // e = 0, 1, the entries 2((b << d) + sb) + e for b = 0 … Q/16 − 1, one
+  // run of Q/16 after another.
+  std::vector<float> last_WC;
+  std::vector<float> last_WS;
 };
 
 // The tables for Q = 2^N points (N at least 1). With clean-up every entry
 // whose absolute value is below twiddle_residue becomes exactly 0; in
-// bit-reversed order entries 1 … Q − 1 are then permuted as the data are.
+// bit-reversed order entries 1 … Q − 1 are then permuted as the data are;
+// the stage tables are taken from the entries as they then stand.
 Twiddles make_twiddles(int Q, CleanUp clean_up, TwiddleOrder order);
 
 }  // namespace fft

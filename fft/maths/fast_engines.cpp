@@ -1,0 +1,121 @@
+#include "fast_engines.hpp"
+
+#include "code_path.hpp"
+#include "stage_kernels.hpp"
+
+namespace fft {
+namespace {
+
+using namespace kernels;
+
+// No lambdas here: a lambda is a function of its own, compiled for the
+// default instruction set whatever the function around it is compiled for.
+template <bool halve>
+[[gnu::always_inline]] inline void two_buffer_pass_of(int k, const float* sr, const float* si, float* dr,
+                                                      float* di, const float* tc, const float* ts, int Q, int M) {
+  if (M == 0) {
+    switch (k) {
+      case 1:
+        return two_buffer_first_pass<halve, 1>(sr, si, dr, di, tc, ts, Q);
+      case 2:
+        return two_buffer_first_pass<halve, 2>(sr, si, dr, di, tc, ts, Q);
+      case 3:
+        return two_buffer_first_pass<halve, 3>(sr, si, dr, di, tc, ts, Q);
+      default:
+        return two_buffer_first_pass<halve, 4>(sr, si, dr, di, tc, ts, Q);
+    }
+  }
+  switch (k) {
+    case 1:
+      return two_buffer_pass<halve, 1>(sr, si, dr, di, tc, ts, Q, M);
+    case 2:
+      return two_buffer_pass<halve, 2>(sr, si, dr, di, tc, ts, Q, M);
+    case 3:
+      return two_buffer_pass<halve, 3>(sr, si, dr, di, tc, ts, Q, M);
+    case 4:
+      return two_buffer_pass<halve, 4>(sr, si, dr, di, tc, ts, Q, M);
+    default:
+      return two_buffer_pass<halve, 5>(sr, si, dr, di, tc, ts, Q, M);
+  }
+}
+
+// Stages per pass after the first: four ran faster than two or three.
+constexpr int later_stages = 4;
+
+// The stages in passes of up to four.
+// Each pass moves the data to the other row, so the number of passes must
+// have the parity of N for the result to end in the row the stage-by-stage
+// engine leaves it in.
+template <bool halve>
+[[gnu::always_inline]] inline int two_buffer_engine(float* const re[2], float* const im[2], const float* tc,
+                                                    const float* ts, int N) {
+  const int Q = 1 << N;
+  int passes = N <= 4 ? 1 : 1 + (N - 4 + later_stages - 1) / later_stages;
+  if (passes % 2 != N % 2) ++passes;
+  const int first = N - (passes - 1) < 4 ? N - (passes - 1) : 4;
+  int from = 0;
+  two_buffer_pass_of<halve>(first, re[from], im[from], re[1 - from], im[1 - from], tc, ts, Q, 0);
+  from = 1 - from;
+  int M = first;
+  for (int p = 1; p < passes; ++p) {
+    // Spread the stages left as evenly as the passes left allow.
+    const int k = (N - M + (passes - p) - 1) / (passes - p);
+    two_buffer_pass_of<halve>(k, re[from], im[from], re[1 - from], im[1 - from], tc, ts, Q, M);
+    from = 1 - from;
+    M += k;
+  }
+  return from;
+}
+
+// One copy of each engine per instruction set; the kernels are inlined
+// into these, so each is compiled for its own set.
+#define LAB_ENGINES(suffix, attributes)                                                                            \
+  attributes void in_place_##suffix(float* re, float* im, const float* WC, const float* WS, const float* LC,       \
+                                    const float* LS, float fsign, bool halve, int N) {                             \
+    if (halve)                                                                                                     \
+      in_place_engine<true>(re, im, WC, WS, LC, LS, fsign, N);                                                     \
+    else                                                                                                           \
+      in_place_engine<false>(re, im, WC, WS, LC, LS, fsign, N);                                                    \
+  }                                                                                                                \
+  attributes int two_buffer_##suffix(float* const re[2], float* const im[2], const float* tc, const float* ts,     \
+                                     bool halve, int N) {                                                          \
+    return halve ? two_buffer_engine<true>(re, im, tc, ts, N) : two_buffer_engine<false>(re, im, tc, ts, N);       \
+  }
+
+#if defined(__x86_64__)
+LAB_ENGINES(avx512, [[gnu::target("avx512f,avx512dq,avx512bw,avx512vl,prefer-vector-width=512")]])
+LAB_ENGINES(avx2, [[gnu::target("avx2")]])
+#endif
+LAB_ENGINES(sse2, )
+
+}  // namespace
+
+void fast_in_place_stages(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
+                          const float* last_WS, float fsign, bool halve, int N) {
+  switch (active_code_path()) {
+#if defined(__x86_64__)
+    case CodePath::avx512:
+      return in_place_avx512(re, im, WC, WS, last_WC, last_WS, fsign, halve, N);
+    case CodePath::avx2:
+      return in_place_avx2(re, im, WC, WS, last_WC, last_WS, fsign, halve, N);
+#endif
+    default:
+      return in_place_sse2(re, im, WC, WS, last_WC, last_WS, fsign, halve, N);
+  }
+}
+
+int fast_two_buffer_stages(float* const re[2], float* const im[2], const float* stage_WC, const float* signed_WS,
+                           bool halve, int N) {
+  switch (active_code_path()) {
+#if defined(__x86_64__)
+    case CodePath::avx512:
+      return two_buffer_avx512(re, im, stage_WC, signed_WS, halve, N);
+    case CodePath::avx2:
+      return two_buffer_avx2(re, im, stage_WC, signed_WS, halve, N);
+#endif
+    default:
+      return two_buffer_sse2(re, im, stage_WC, signed_WS, halve, N);
+  }
+}
+
+}  // namespace fft

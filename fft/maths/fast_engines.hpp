@@ -1,0 +1,22 @@
+#pragma once
+// The engines' stages computed in a faster order on the active code path:
+// the same float in every output as the reference engines. Private to
+// fft_maths; fft_engines.cpp decides when they apply.
+
+namespace fft {
+
+// All N stages of the in-place engine on re and im (Q = 2^N points each),
+// with the bit-reversed tables and, if not null, the lane tables of the last
+// four stages; the permutation is not included.
+void fast_in_place_stages(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
+                          const float* last_WS, float fsign, bool halve, int N);
+
+// All N stages of the two-buffer engine from row 0 through row 1 and back
+// (rows[0] is where the data are, rows[1] the other row), with the
+// per-stage twiddle tables, the sine table already multiplied by FSIGN;
+// returns the index (0 or 1) of the row holding the result, which is the
+// row the reference engine leaves it in.
+int fast_two_buffer_stages(float* const re[2], float* const im[2], const float* stage_WC, const float* signed_WS,
+                           bool halve, int N);
+
+}  // namespace fft
