@@ -21,7 +21,7 @@
 #include "program_end.hpp"
 #include "session_log.hpp"
 #include "terminal/terminal_type.hpp"
-#include "terminal_device.hpp"
+#include "terminal/terminal_device.hpp"
 #include "transcript_device.hpp"
 
 #ifndef LAB_VERSION
