@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "program_end.hpp"
-#include "terminal_restore.hpp"
+#include "terminal/terminal_restore.hpp"
 
 namespace console {
 namespace {

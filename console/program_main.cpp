@@ -21,7 +21,7 @@
 #include "program_end.hpp"
 #include "session_log.hpp"
 #include "terminal/terminal_type.hpp"
-#include "terminal_device.hpp"
+#include "terminal/terminal_device.hpp"
 #include "transcript_device.hpp"
 
 #ifndef LAB_VERSION
@@ -161,7 +161,9 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%.*s: cannot use the terminal: %s\n", static_cast<int>(info.name.size()),
                    info.name.data(), error.what());
-      return 70;
+      // The terminal is named by the environment (TERM): a bad environment
+      // value, found before anything ran.
+      return 2;
     }
     result = run_on_device(*device, body, log.get());
     // Nothing may cut the restore of the terminal short; a signal now waits

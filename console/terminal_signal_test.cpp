@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "terminal_restore.hpp"
+#include "terminal/terminal_restore.hpp"
 
 namespace console {
 namespace {

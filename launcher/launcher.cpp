@@ -14,7 +14,7 @@
 #include "program_main.hpp"
 #include "program_names.hpp"
 #include "program_start.hpp"
-#include "terminal_device.hpp"
+#include "terminal/terminal_device.hpp"
 
 namespace launcher {
 namespace {
@@ -45,7 +45,7 @@ int start_picker() {
   try {
     end = run_picker_loop(world);
   } catch (const std::exception& error) {
-    end = LauncherEnd{70, std::string("cannot use the terminal: ") + error.what()};
+    end = LauncherEnd{2, std::string("cannot use the terminal: ") + error.what()};
   }
   if (!end.message.empty()) complain(end.message);
   return end.status;
@@ -85,8 +85,8 @@ std::string launcher_help() {
          "\n"
          "Exit status:\n"
          "  0    the list was left or printed\n"
-         "  2    an unknown program name or option\n"
-         "  70   the terminal could not be used\n"
+         "  2    an unknown program name or option, or a TERM the terminal\n"
+         "       database does not know\n"
          "  74   the list or this help could not be written\n"
          "  127  the program's file could not be started\n"
          "  128+N  signal N ended it\n"

@@ -40,7 +40,7 @@ TEST(TerminalType, ATerminalThatCannotPlaceTheCursorGetsTheScreensAsText) {
 TEST(TerminalType, AnUnknownTerminalTypeIsNamedAsSuch) {
   const auto run = testing::run_binary_in_pty({24, 80, "no-such-terminal-type"}, bin + "/sersum1", {}, {});
   ASSERT_TRUE(run.finished);
-  EXPECT_NE(run.reported, "0");
+  EXPECT_EQ(run.reported, "2");
   EXPECT_NE(run.output.find("cannot use the terminal: the terminal type is unknown"), std::string::npos);
 }
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "program_main.hpp"
-#include "terminal_device.hpp"
+#include "terminal/terminal_device.hpp"
 
 namespace console::testing {
 namespace {

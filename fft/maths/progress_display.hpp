@@ -7,8 +7,8 @@ namespace fft {
 class ProgressDisplay {
  public:
   virtual ~ProgressDisplay() = default;
-  // At the start of each generation.
-  virtual void start() {}
+  // At the start of each generation, which computes points 0 ... points - 1.
+  virtual void start(int points) { (void)points; }
   // After point I has been computed, for every point in increasing order.
   virtual void show_progress(int I) = 0;
 };

@@ -46,8 +46,8 @@ int triangle_jmax(int Q, bool capped_at_1024) {
 }
 
 long fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDisplay& progress) {
-  progress.start();
   const int points = target.last_point + 1;
+  progress.start(points);
   const long harmonics = JMAX >= 1 ? (JMAX + 1) / 2 : 0;
 
   if (static_cast<long>(points) * harmonics < serial_limit) {

@@ -18,7 +18,7 @@ float angle_step(int Q) { return 2.0f * PI / static_cast<float>(Q); }
 
 class PointRecorder final : public ProgressDisplay {
  public:
-  void start() override { ++starts; }
+  void start(int) override { ++starts; }
   void show_progress(int I) override { points.push_back(I); }
   int starts = 0;
   std::vector<int> points;

@@ -31,8 +31,8 @@ void FlashProgress::show_progress(int I) {
   con.print_text(preparing_message);
 }
 
-void BlinkProgress::start() {
-  count.start();
+void BlinkProgress::start(int points) {
+  count.start(points);
   NEXT = con.clock_seconds() + 1.0f;
   if (flag_starts_at_one) FLAG = 1.0f;
 }

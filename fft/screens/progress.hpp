@@ -11,13 +11,11 @@
 namespace fft {
 
 // Counts the points of each generation for the console's note of the work
-// (a status line's progress). The display is not told how many points a
-// generation has; a program prepares the same number each time, so the
-// count of the last one is the total of the next.
+// (a status line's progress).
 class PreparationCount {
  public:
-  void start() {
-    if (points_ > 0) expected_ = points_;
+  void start(int points) {
+    expected_ = points;
     points_ = 0;
   }
   void point_done(console::Console& con, int I) {
@@ -43,9 +41,9 @@ class FlashProgress final : public ProgressDisplay {
   explicit FlashProgress(console::Console& con);
   FlashProgress(console::Console& con, Blank blank) : con(con), blank(std::move(blank)) {}
 
-  void start() override {
+  void start(int points) override {
     last_hold = std::chrono::steady_clock::now();
-    count.start();
+    count.start(points);
   }
   void show_progress(int I) override;
 
@@ -66,7 +64,7 @@ class BlinkProgress final : public ProgressDisplay {
   // generations.
   BlinkProgress(console::Console& con, bool flag_starts_at_one) : con(con), flag_starts_at_one(flag_starts_at_one) {}
 
-  void start() override;
+  void start(int points) override;
   void show_progress(int I) override;
   float flag() const { return FLAG; }
 

@@ -37,7 +37,7 @@ TEST(FlashProgress, FlashesAfterEveryFourthPointIncludingZeroAndQ) {
       ++blanks;
       blank_each_time = blank_each_time && screen_is_blank(con);
     });
-    flash.start();
+    flash.start(Q + 1);
     for (int I = 0; I <= Q; ++I) {
       flash.show_progress(I);
       EXPECT_EQ(row_of(con, 10), message_row) << "Q = " << Q << ", after point " << I;
@@ -57,7 +57,7 @@ TEST(FlashProgress, DrivenByFillTriangleFromPointZero) {
   class Counting final : public ProgressDisplay {
    public:
     Counting(ProgressDisplay& inner, int& seen) : inner(inner), seen(seen) {}
-    void start() override { inner.start(); }
+    void start(int points) override { inner.start(points); }
     void show_progress(int I) override {
       seen = I;
       inner.show_progress(I);
@@ -83,7 +83,7 @@ TEST(BlinkProgress, FlagStartingAtOneShowsTheMessageAtTheFirstSwitch) {
   f.device.set_clock({100, 100.5, 101, 101.01, 101.5, 102.02, 102.5, 103.03});
   f.con.print_text("FUNCTION MENU");
   BlinkProgress blink(f.con, true);
-  blink.start();
+  blink.start(7);
   const std::vector<std::string> row10_after = {"", "", message_row.data(), message_row.data(), "", "",
                                                 message_row.data()};
   for (int I = 0; I < 7; ++I) {
@@ -102,14 +102,14 @@ TEST(BlinkProgress, FlagKeptBetweenGenerationsStartsAtZeroAndClearsFirst) {
   f.device.set_clock({0, 1.5, 2, 2.6, 10, 11.5});
   f.con.print_text("FUNCTION MENU");
   BlinkProgress blink(f.con, false);
-  blink.start();                // next switch after 1
+  blink.start(3);               // next switch after 1
   blink.show_progress(0);       // 1.5: flag 0 -> 1, clears the screen
   EXPECT_TRUE(screen_is_blank(f.con));
   blink.show_progress(1);       // 2: not after 2.5
   blink.show_progress(2);       // 2.6: flag 1 -> 0, the message
   EXPECT_EQ(row_of(f.con, 10), message_row);
   EXPECT_EQ(blink.flag(), 0.0f);
-  blink.start();                // 10: the flag stays 0
+  blink.start(1);               // 10: the flag stays 0
   blink.show_progress(0);       // 11.5: flag 0 -> 1, clears again
   EXPECT_TRUE(screen_is_blank(f.con));
   EXPECT_EQ(blink.flag(), 1.0f);
@@ -117,22 +117,22 @@ TEST(BlinkProgress, FlagKeptBetweenGenerationsStartsAtZeroAndClearsFirst) {
   BlinkFixture g;
   g.device.set_clock({0, 1.5});
   BlinkProgress reset_each_time(g.con, true);
-  reset_each_time.start();
+  reset_each_time.start(1);
   reset_each_time.show_progress(0);
   EXPECT_EQ(row_of(g.con, 10), message_row);
 }
 
 // The console is told how far the preparation has come, for a status line:
-// the count alone the first time, then of the total the last one had.
-TEST(PreparationProgress, TheConsoleLearnsThePointsDoneAndTheTotalFromTheLastGeneration) {
+// the points done of the generation's total, from its first point on.
+TEST(PreparationProgress, TheConsoleLearnsThePointsDoneOfTheGenerationsTotal) {
   console::ScriptDevice device;
   console::Console con(device);
   FlashProgress flash(con, [] {});
   BlinkProgress blink(con, true);
   for (ProgressDisplay* display : {static_cast<ProgressDisplay*>(&flash), static_cast<ProgressDisplay*>(&blink)}) {
-    for (long expected_total : {0L, 17L}) {
-      display->start();
-      for (int I = 0; I <= 16; ++I) {
+    for (int expected_total : {17, 9}) {
+      display->start(expected_total);
+      for (int I = 0; I < expected_total; ++I) {
         display->show_progress(I);
         ASSERT_TRUE(con.notes().working);
         EXPECT_EQ(con.notes().work.done, I + 1);

@@ -1,4 +1,4 @@
-#include "terminal_restore.hpp"
+#include "terminal/terminal_restore.hpp"
 
 #include <unistd.h>
 

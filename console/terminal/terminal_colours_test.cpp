@@ -1,4 +1,4 @@
-#include "terminal_colours.hpp"
+#include "terminal/terminal_colours.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,9 @@
 // view places it in the window, with the status line under it when there is
 // a row to spare, or the history in its place while that is browsed; when
 // the program ends the terminal is given back with the last screen left on
-// it.
+// it. Its members are defined in four files: terminal_device.cpp (start,
+// drawing, key waits, the end), and terminal_device_keys, _pictures and
+// _history for those parts.
 
 #include <array>
 #include <memory>
@@ -86,6 +88,9 @@ class TerminalDevice final : public Device {
   bool has_history() const;
   bool in_reply() const { return last_reason_ == ShowReason::waiting_for_reply || last_reason_ == ShowReason::reply_echo; }
   void turn_mouse_on();
+  // The wheel is read through mouse reporting, which the history turns on;
+  // turning it off takes the normal form of the reports and the SGR one.
+  static constexpr std::string_view mouse_reporting_off = "\x1b[?1000l\x1b[?1006l";
   terminal::View current_view() const;
 
   std::string program_name_;
