@@ -53,6 +53,20 @@ template <bool halve, int W>
   }
 }
 
+template <bool halve, int W>
+[[gnu::always_inline]] inline void two_buffer_pass_lanes_of(int k, const float* sr, const float* si, float* dr,
+                                                            float* di, const float* tc, const float* ts, int Q,
+                                                            int M) {
+  switch (k) {
+    case 1:
+      return two_buffer_pass_lanes<halve, 1, W>(sr, si, dr, di, tc, ts, Q, M);
+    case 2:
+      return two_buffer_pass_lanes<halve, 2, W>(sr, si, dr, di, tc, ts, Q, M);
+    default:
+      return two_buffer_pass_lanes<halve, 3, W>(sr, si, dr, di, tc, ts, Q, M);
+  }
+}
+
 // Stages per pass after the first: four ran faster than two or three.
 constexpr int later_stages = 4;
 
@@ -64,6 +78,24 @@ template <bool halve, int W>
 [[gnu::always_inline]] inline int two_buffer_engine(float* const re[2], float* const im[2], const float* tc,
                                                     const float* ts, int N) {
   const int Q = 1 << N;
+  if (N > 4) {
+    // Four stages, then passes of up to three in vector lanes; when the
+    // number of passes would leave the result in the other row, the last
+    // pass works within its row.
+    const int later = (N - 4 + 2) / 3;
+    const bool last_in_place = (1 + later) % 2 != N % 2;
+    two_buffer_first_pass<halve, 4>(re[0], im[0], re[1], im[1], tc, ts, Q);
+    int from = 1;
+    int M = 4;
+    for (int p = 0; p < later; ++p) {
+      const int k = (N - M + (later - p) - 1) / (later - p);
+      const int to = p == later - 1 && last_in_place ? from : 1 - from;
+      two_buffer_pass_lanes_of<halve, W>(k, re[from], im[from], re[to], im[to], tc, ts, Q, M);
+      from = to;
+      M += k;
+    }
+    return from;
+  }
   int passes = N <= 4 ? 1 : 1 + (N - 4 + later_stages - 1) / later_stages;
   if (passes % 2 != N % 2) ++passes;
   const int first = N - (passes - 1) < 4 ? N - (passes - 1) : 4;

@@ -360,10 +360,12 @@ LAB_INLINE void combine(const lanes<W>& a, const lanes<W>& b, const lanes<W>& c,
 // two_buffer_pass with the loop over I written out W points at a time
 // (G a multiple of W): the compiler's own vector loop spent more on
 // setting up each short run of I than on the butterflies.
+// The data pointers may be the same row: when the pass ends the transform
+// (M + k = N, so span = G and J = 0) each iteration reads points
+// I + t × G and writes the same points u × G + I, after all its reads.
 template <bool halve, int k, int W>
-LAB_INLINE void two_buffer_pass_lanes(const float* __restrict sr, const float* __restrict si, float* __restrict dr,
-                                      float* __restrict di, const float* __restrict tc,
-                                      const float* __restrict ts, int Q, int M) {
+LAB_INLINE void two_buffer_pass_lanes(const float* sr, const float* si, float* dr, float* di,
+                                      const float* __restrict tc, const float* __restrict ts, int Q, int M) {
   using V = lanes<W>;
   constexpr int P = 1 << k;
   const int G = 1 << M;
