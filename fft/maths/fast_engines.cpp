@@ -67,13 +67,9 @@ template <bool halve, int W>
   }
 }
 
-// Stages per pass after the first: four ran faster than two or three.
-constexpr int later_stages = 4;
-
-// The stages in passes of up to four.
-// Each pass moves the data to the other row, so the number of passes must
-// have the parity of N for the result to end in the row the stage-by-stage
-// engine leaves it in.
+// Each pass moves the data to the other row, unless it works within its
+// row, so the passes that move them must have the parity of N for the
+// result to end in the row the stage-by-stage engine leaves it in.
 template <bool halve, int W>
 [[gnu::always_inline]] inline int two_buffer_engine(float* const re[2], float* const im[2], const float* tc,
                                                     const float* ts, int N) {
@@ -96,21 +92,13 @@ template <bool halve, int W>
     }
     return from;
   }
-  int passes = N <= 4 ? 1 : 1 + (N - 4 + later_stages - 1) / later_stages;
-  if (passes % 2 != N % 2) ++passes;
-  const int first = N - (passes - 1) < 4 ? N - (passes - 1) : 4;
-  int from = 0;
-  two_buffer_pass_of<halve, W>(first, re[from], im[from], re[1 - from], im[1 - from], tc, ts, Q, 0);
-  from = 1 - from;
-  int M = first;
-  for (int p = 1; p < passes; ++p) {
-    // Spread the stages left as evenly as the passes left allow.
-    const int k = (N - M + (passes - p) - 1) / (passes - p);
-    two_buffer_pass_of<halve, W>(k, re[from], im[from], re[1 - from], im[1 - from], tc, ts, Q, M);
-    from = 1 - from;
-    M += k;
-  }
-  return from;
+  // Up to four stages: one pass, or for an even N one of N − 1 stages and
+  // one of the last.
+  const int first = N % 2 == 1 ? N : N - 1;
+  two_buffer_pass_of<halve, W>(first, re[0], im[0], re[1], im[1], tc, ts, Q, 0);
+  if (N % 2 == 1) return 1;
+  two_buffer_pass_of<halve, W>(1, re[1], im[1], re[0], im[0], tc, ts, Q, first);
+  return 0;
 }
 
 // One copy of each engine per instruction set; the kernels are inlined
