@@ -6,6 +6,16 @@
 #include "code_path.hpp"
 
 namespace fft {
+
+// The shuffles are GCC's generic vector ones. Clang, which builds the suite
+// only for the thread sanitizer and the fuzzer, has no such shuffle with a
+// mask chosen at run time: there every path takes the scalar tiles, the same
+// permutation.
+#if defined(__x86_64__) && !defined(__clang__)
+#define LAB_VECTOR_TILES 1
+#endif
+
+#if LAB_VECTOR_TILES
 namespace {
 
 typedef float Row __attribute__((vector_size(64)));
@@ -78,29 +88,32 @@ LAB_INLINE void permute_by_tiles(float* v, int N) {
   }
 }
 
-#if defined(__x86_64__)
 [[gnu::target("avx512f,avx512dq,avx512bw,avx512vl,prefer-vector-width=512")]] void tiles_avx512(float* v, int N) {
   permute_by_tiles(v, N);
 }
 [[gnu::target("avx2")]] void tiles_avx2(float* v, int N) { permute_by_tiles(v, N); }
-#endif
 
 }  // namespace
+#endif
 
 bool bit_reverse_by_vector_tiles(std::span<float> row, int N) {
+#if LAB_VECTOR_TILES
   if (N < 2 * tile_bits) return false;
   switch (active_code_path()) {
-#if defined(__x86_64__)
     case CodePath::avx512:
       tiles_avx512(row.data(), N);
       return true;
     case CodePath::avx2:
       tiles_avx2(row.data(), N);
       return true;
-#endif
     default:
       return false;
   }
+#else
+  (void)row;
+  (void)N;
+  return false;
+#endif
 }
 
 }  // namespace fft

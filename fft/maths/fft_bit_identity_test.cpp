@@ -164,7 +164,8 @@ std::string name(int N, bool sparse) { return "N = " + std::to_string(N) + (spar
 TEST(FastEngines, TwoBufferGivesTheReferenceFloatsInEveryOutput) {
   for (const auto& [N, sparse] : cases()) {
     const auto expected = two_buffer_chain(N, sparse, fft_two_buffer_reference);
-    on_every_code_path([&] {
+    // Named again for the lambda: a structured binding cannot be captured by every compiler.
+    on_every_code_path([&, N = N, sparse = sparse] {
       const Difference d = compare(two_buffer_chain(N, sparse, fft_two_buffer), expected);
       EXPECT_EQ(d.run, -1) << name(N, sparse) << ": " << describe(d);
     });
@@ -174,7 +175,8 @@ TEST(FastEngines, TwoBufferGivesTheReferenceFloatsInEveryOutput) {
 TEST(FastEngines, InPlaceGivesTheReferenceFloatsInEveryOutput) {
   for (const auto& [N, sparse] : cases()) {
     const auto expected = in_place_chain(N, sparse, fft_in_place_reference);
-    on_every_code_path([&] {
+    // Named again for the lambda: a structured binding cannot be captured by every compiler.
+    on_every_code_path([&, N = N, sparse = sparse] {
       const Difference d = compare(in_place_chain(N, sparse, fft_in_place), expected);
       EXPECT_EQ(d.run, -1) << name(N, sparse) << ": " << describe(d);
       if (N <= 12) {
