@@ -325,6 +325,99 @@ LAB_INLINE void two_buffer_pass(const float* __restrict sr, const float* __restr
   }
 }
 
+// W floats side by side in one register: the same operations as on one
+// float, each rounded as it is (no contraction, -ffp-contract=off).
+template <int W>
+struct Lanes {
+  typedef float type __attribute__((vector_size(4 * W)));
+};
+template <int W>
+using lanes = typename Lanes<W>::type;
+
+template <int W>
+LAB_INLINE void load(lanes<W>& v, const float* p) {
+  __builtin_memcpy(&v, p, sizeof v);
+}
+template <int W>
+LAB_INLINE void store(float* p, const lanes<W>& v) {
+  __builtin_memcpy(p, &v, sizeof v);
+}
+
+// combine() on W butterflies at once, with the same terms in the same order.
+template <bool halve, int W>
+LAB_INLINE void combine(const lanes<W>& a, const lanes<W>& b, const lanes<W>& c, const lanes<W>& d,
+                        const lanes<W>& wc, const lanes<W>& ws, lanes<W>& re, lanes<W>& im) {
+  lanes<W> r = (c * wc - d * ws) + a;
+  lanes<W> i = (c * ws + b) + d * wc;
+  if constexpr (halve) {
+    r = r * 0.5f;
+    i = i * 0.5f;
+  }
+  re = r;
+  im = i;
+}
+
+// two_buffer_pass with the loop over I written out W points at a time
+// (G a multiple of W): the compiler's own vector loop spent more on
+// setting up each short run of I than on the butterflies.
+// The data pointers may be the same row: when the pass ends the transform
+// (M + k = N, so span = G and J = 0) each iteration reads points
+// I + t × G and writes the same points u × G + I, after all its reads.
+template <bool halve, int k, int W>
+LAB_INLINE void two_buffer_pass_lanes(const float* sr, const float* si, float* dr, float* di,
+                                      const float* __restrict tc, const float* __restrict ts, int Q, int M) {
+  using V = lanes<W>;
+  constexpr int P = 1 << k;
+  const int G = 1 << M;
+  const int span = Q >> k;
+  for (int J = 0; J < span; J += G) {
+    for (int I = 0; I < G; I += W) {
+      V ar[P], ai[P];
+#pragma GCC unroll 16
+      for (int t = 0; t < P; ++t) {
+        load<W>(ar[t], sr + J + I + t * span);
+        load<W>(ai[t], si + J + I + t * span);
+      }
+#pragma GCC unroll 16
+      for (int d = 0; d < k; ++d) {
+        const float* c = tc + stage_table(M + d);
+        const float* s = ts + stage_table(M + d);
+        const int Gd = G << d;
+        const int low_count = P >> (d + 1);
+        V br[P], bi[P];
+#pragma GCC unroll 16
+        for (int u = 0; u < (1 << d); ++u) {
+          const int w = u * G + I;
+          V wc0, ws0, wc1, ws1;
+          load<W>(wc0, c + w);
+          load<W>(ws0, s + w);
+          load<W>(wc1, c + Gd + w);
+          load<W>(ws1, s + Gd + w);
+#pragma GCC unroll 16
+          for (int t = 0; t < low_count; ++t) {
+            const int from_low = t * (1 << d) + u;
+            const int from_high = (t + low_count) * (1 << d) + u;
+            const int to = t * (2 << d) + u;
+            combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc0, ws0, br[to], bi[to]);
+            combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc1, ws1,
+                              br[to + (1 << d)], bi[to + (1 << d)]);
+          }
+        }
+#pragma GCC unroll 16
+        for (int t = 0; t < P; ++t) {
+          ar[t] = br[t];
+          ai[t] = bi[t];
+        }
+      }
+#pragma GCC unroll 16
+      for (int u = 0; u < P; ++u) {
+        store<W>(dr + P * J + u * G + I, ar[u]);
+        store<W>(di + P * J + u * G + I, ai[u]);
+      }
+    }
+  }
+}
+
 // The same pass for M = 0 (G = 1, I = 0), where the vector loop runs over J.
 template <bool halve, int k>
 LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* __restrict si, float* __restrict dr,
