@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "interrupt.hpp"
 #include "program_help.hpp"
@@ -143,7 +144,11 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     std::unique_ptr<Device> device;
     try {
       bool interactive = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-      if (interactive && terminal::terminal_type() == terminal::TerminalType::cannot_address_cursor) {
+      const terminal::TerminalType type = interactive ? terminal::terminal_type() : terminal::TerminalType::addressable;
+      // Said before the terminal is asked anything, so that no question is
+      // written to a terminal nothing is known of.
+      if (type == terminal::TerminalType::unknown) throw std::runtime_error("the terminal type is unknown to curses");
+      if (type == terminal::TerminalType::cannot_address_cursor) {
         // A terminal that cannot place the cursor still shows the screens
         // one after the other, as they are written through a pipe.
         std::fprintf(stderr, "%.*s: this terminal cannot place the cursor; the screens follow as text\n",
