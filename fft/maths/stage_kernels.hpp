@@ -98,10 +98,13 @@ LAB_INLINE void in_place_pass(float* __restrict re, float* __restrict im, const 
 }
 
 // The last k stages (blocks of 2^k points) in one pass, the vector loop
-// running over the blocks: their twiddle entries are consecutive.
-template <bool halve, int k>
-LAB_INLINE void in_place_last_pass(float* __restrict re, float* __restrict im, const float* __restrict WC,
-                                   const float* __restrict WS, float fsign, int first, int length) {
+// running over the blocks. twiddle_at(b, d, sb) gives where, in the cosine
+// and sine tables the pass reads, entry 0 of block b's twiddles for stage d
+// of the k, sub-block sb, stands; entry 1 stands `entry_step` further on.
+template <bool halve, int k, typename TwiddleAt>
+LAB_INLINE void in_place_blocks(float* __restrict re, float* __restrict im, const float* __restrict WC,
+                                const float* __restrict WS, float fsign, int first, int length, int entry_step,
+                                TwiddleAt twiddle_at) {
   constexpr int P = 1 << k;
   const int first_block = first >> k;
   const int blocks = length >> k;
@@ -119,8 +122,9 @@ LAB_INLINE void in_place_last_pass(float* __restrict re, float* __restrict im, c
       const int sub = P >> d;
 #pragma GCC unroll 16
       for (int sb = 0; sb < (1 << d); ++sb) {
-        const int T = 2 * ((b << d) + sb);
-        const float wc0 = WC[T], ws0 = WS[T] * fsign, wc1 = WC[T + 1], ws1 = WS[T + 1] * fsign;
+        const int at0 = twiddle_at(b, d, sb);
+        const int at1 = at0 + entry_step;
+        const float wc0 = WC[at0], ws0 = WS[at0] * fsign, wc1 = WC[at1], ws1 = WS[at1] * fsign;
 #pragma GCC unroll 16
         for (int t = sb * sub; t < sb * sub + sub / 2; ++t) {
           const float a = ar[t], bb = ai[t], c = ar[t + sub / 2], dd = ai[t + sub / 2];
@@ -137,6 +141,15 @@ LAB_INLINE void in_place_last_pass(float* __restrict re, float* __restrict im, c
   }
 }
 
+// The last k stages with the twiddles from the bit-reversed tables: block
+// b's sub-block sb at stage d reads entries T and T + 1, T = 2((b << d) + sb).
+template <bool halve, int k>
+LAB_INLINE void in_place_last_pass(float* __restrict re, float* __restrict im, const float* __restrict WC,
+                                   const float* __restrict WS, float fsign, int first, int length) {
+  in_place_blocks<halve, k>(re, im, WC, WS, fsign, first, length, 1,
+                            [](int b, int d, int sb) { return 2 * ((b << d) + sb); });
+}
+
 // The last four stages with the twiddles read from the lane tables of
 // Twiddles::last_WC/last_WS: for slot 2^d − 1 + sb (stage d of the four,
 // sub-block sb) and entry e (0 or 1), the table entry 2((b << d) + sb) + e
@@ -145,43 +158,11 @@ LAB_INLINE void in_place_last_pass(float* __restrict re, float* __restrict im, c
 template <bool halve>
 LAB_INLINE void in_place_last_four(float* __restrict re, float* __restrict im, const float* __restrict lc,
                                    const float* __restrict ls, float fsign, int first, int length, int Q) {
-  constexpr int k = 4;
-  constexpr int P = 1 << k;
-  const int all_blocks = Q >> k;
-  const int first_block = first >> k;
-  const int blocks = length >> k;
-#pragma GCC ivdep
-  for (int n = 0; n < blocks; ++n) {
-    const int b = first_block + n;
-    float ar[P], ai[P];
-#pragma GCC unroll 16
-    for (int t = 0; t < P; ++t) {
-      ar[t] = re[P * b + t];
-      ai[t] = im[P * b + t];
-    }
-#pragma GCC unroll 16
-    for (int d = 0; d < k; ++d) {
-      const int sub = P >> d;
-#pragma GCC unroll 16
-      for (int sb = 0; sb < (1 << d); ++sb) {
-        const int slot = (1 << d) - 1 + sb;
-        const int at0 = (2 * slot) * all_blocks + b;
-        const int at1 = at0 + all_blocks;
-        const float wc0 = lc[at0], ws0 = ls[at0] * fsign, wc1 = lc[at1], ws1 = ls[at1] * fsign;
-#pragma GCC unroll 16
-        for (int t = sb * sub; t < sb * sub + sub / 2; ++t) {
-          const float a = ar[t], bb = ai[t], c = ar[t + sub / 2], dd = ai[t + sub / 2];
-          combine<halve>(a, bb, c, dd, wc0, ws0, ar[t], ai[t]);
-          combine<halve>(a, bb, c, dd, wc1, ws1, ar[t + sub / 2], ai[t + sub / 2]);
-        }
-      }
-    }
-#pragma GCC unroll 16
-    for (int t = 0; t < P; ++t) {
-      re[P * b + t] = ar[t];
-      im[P * b + t] = ai[t];
-    }
-  }
+  const int all_blocks = Q >> 4;
+  in_place_blocks<halve, 4>(re, im, lc, ls, fsign, first, length, all_blocks, [all_blocks](int b, int d, int sb) {
+    const int slot = (1 << d) - 1 + sb;
+    return (2 * slot) * all_blocks + b;
+  });
 }
 
 inline constexpr int in_place_last_stages = 4;
