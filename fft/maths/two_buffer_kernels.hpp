@@ -1,0 +1,286 @@
+#pragma once
+// The two-buffer engine's stages in a faster order: passes of up to four
+// stages in registers, moving the data between the two rows, with a
+// contiguous twiddle table per stage. Inline templates compiled once per
+// code path (fast_engines.cpp); private to fft_maths.
+
+#include "butterfly_kernels.hpp"
+
+namespace fft::kernels {
+
+// ---- Two-buffer engine: the sine tables come already multiplied by FSIGN
+// (Twiddles::stage_WS or stage_minus_WS). Stage M (G = 2^M) reads points
+// e and e + Q/2 and
+// writes points 2J + I and 2J + G + I (e = J + I, I < G), with the
+// twiddles of stage M held contiguously: entries I and G + I of its table.
+
+// Stage M's table starts at entry 2^(M+1) − 2.
+constexpr int stage_table(int M) { return (2 << M) - 2; }
+
+// Stages M … M + k − 1 in one pass (M + k ≤ N). With G = 2^M, span = Q/2^k,
+// e = J + I < span and I < G: the points e + t × span (t < 2^k) go through
+// the k stages in registers and come out at points 2^k × J + u × G + I
+// (u < 2^k). Before stage M + d the values are indexed t × 2^d + u
+// (t < 2^(k−d), u < 2^d) and sit at point 2^d × (J + t × span) + u × G + I;
+// that stage pairs t with t + 2^(k−d−1), which lie Q/2 apart, and takes
+// entries u × G + I and 2^d × G + u × G + I of its table.
+template <bool halve, int k>
+LAB_INLINE void two_buffer_pass(const float* __restrict sr, const float* __restrict si, float* __restrict dr,
+                                float* __restrict di, const float* __restrict tc, const float* __restrict ts,
+                                int Q, int M) {
+  constexpr int P = 1 << k;
+  const int G = 1 << M;
+  const int span = Q >> k;
+  for (int J = 0; J < span; J += G) {
+#pragma GCC ivdep
+    for (int I = 0; I < G; ++I) {
+      float ar[P], ai[P];
+      #pragma GCC unroll 16
+      for (int t = 0; t < P; ++t) {
+        ar[t] = sr[J + I + t * span];
+        ai[t] = si[J + I + t * span];
+      }
+      #pragma GCC unroll 16
+      for (int d = 0; d < k; ++d) {
+        const float* c = tc + stage_table(M + d);
+        const float* s = ts + stage_table(M + d);
+        const int Gd = G << d;
+        const int low_count = P >> (d + 1);
+        float br[P], bi[P];
+        #pragma GCC unroll 16
+        for (int t = 0; t < low_count; ++t)
+          #pragma GCC unroll 16
+          for (int u = 0; u < (1 << d); ++u) {
+            const int from_low = t * (1 << d) + u;
+            const int from_high = (t + low_count) * (1 << d) + u;
+            const int to = t * (2 << d) + u;
+            const int w = u * G + I;
+            combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], c[w], s[w], br[to],
+                           bi[to]);
+            combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], c[Gd + w], s[Gd + w],
+                           br[to + (1 << d)], bi[to + (1 << d)]);
+          }
+        #pragma GCC unroll 16
+        for (int t = 0; t < P; ++t) {
+          ar[t] = br[t];
+          ai[t] = bi[t];
+        }
+      }
+      #pragma GCC unroll 16
+      for (int u = 0; u < P; ++u) {
+        dr[P * J + u * G + I] = ar[u];
+        di[P * J + u * G + I] = ai[u];
+      }
+    }
+  }
+}
+
+// two_buffer_pass with the loop over I written out W points at a time
+// (G a multiple of W): the compiler's own vector loop spent more on
+// setting up each short run of I than on the butterflies.
+// The data pointers may be the same row: when the pass ends the transform
+// (M + k = N, so span = G and J = 0) each iteration reads points
+// I + t × G and writes the same points u × G + I, after all its reads.
+template <bool halve, int k, int W>
+LAB_INLINE void two_buffer_pass_lanes(const float* sr, const float* si, float* dr, float* di,
+                                      const float* __restrict tc, const float* __restrict ts, int Q, int M) {
+  using V = lanes<W>;
+  constexpr int P = 1 << k;
+  const int G = 1 << M;
+  const int span = Q >> k;
+  for (int J = 0; J < span; J += G) {
+    for (int I = 0; I < G; I += W) {
+      V ar[P], ai[P];
+#pragma GCC unroll 16
+      for (int t = 0; t < P; ++t) {
+        load<W>(ar[t], sr + J + I + t * span);
+        load<W>(ai[t], si + J + I + t * span);
+      }
+#pragma GCC unroll 16
+      for (int d = 0; d < k; ++d) {
+        const float* c = tc + stage_table(M + d);
+        const float* s = ts + stage_table(M + d);
+        const int Gd = G << d;
+        const int low_count = P >> (d + 1);
+        V br[P], bi[P];
+#pragma GCC unroll 16
+        for (int u = 0; u < (1 << d); ++u) {
+          const int w = u * G + I;
+          V wc0, ws0, wc1, ws1;
+          load<W>(wc0, c + w);
+          load<W>(ws0, s + w);
+          load<W>(wc1, c + Gd + w);
+          load<W>(ws1, s + Gd + w);
+#pragma GCC unroll 16
+          for (int t = 0; t < low_count; ++t) {
+            const int from_low = t * (1 << d) + u;
+            const int from_high = (t + low_count) * (1 << d) + u;
+            const int to = t * (2 << d) + u;
+            combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc0, ws0, br[to], bi[to]);
+            combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc1, ws1,
+                              br[to + (1 << d)], bi[to + (1 << d)]);
+          }
+        }
+#pragma GCC unroll 16
+        for (int t = 0; t < P; ++t) {
+          ar[t] = br[t];
+          ai[t] = bi[t];
+        }
+      }
+#pragma GCC unroll 16
+      for (int u = 0; u < P; ++u) {
+        store<W>(dr + P * J + u * G + I, ar[u]);
+        store<W>(di + P * J + u * G + I, ai[u]);
+      }
+    }
+  }
+}
+
+// The same pass for M = 0 (G = 1, I = 0), where the vector loop runs over J.
+template <bool halve, int k>
+LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* __restrict si, float* __restrict dr,
+                                      float* __restrict di, const float* __restrict tc,
+                                      const float* __restrict ts, int Q) {
+  constexpr int P = 1 << k;
+  const int span = Q >> k;
+  // The twiddles of stage d are entries 0 … 2^(d+1) − 1 of its table.
+  float wc[2 * P], ws[2 * P];
+  #pragma GCC unroll 16
+  for (int d = 0; d < k; ++d)
+    #pragma GCC unroll 16
+    for (int w = 0; w < (2 << d); ++w) {
+      wc[stage_table(d) + w] = tc[stage_table(d) + w];
+      ws[stage_table(d) + w] = ts[stage_table(d) + w];
+    }
+#pragma GCC ivdep
+  for (int J = 0; J < span; ++J) {
+    float ar[P], ai[P];
+    #pragma GCC unroll 16
+    for (int t = 0; t < P; ++t) {
+      ar[t] = sr[J + t * span];
+      ai[t] = si[J + t * span];
+    }
+    #pragma GCC unroll 16
+    for (int d = 0; d < k; ++d) {
+      const int low_count = P >> (d + 1);
+      float br[P], bi[P];
+      #pragma GCC unroll 16
+      for (int t = 0; t < low_count; ++t)
+        #pragma GCC unroll 16
+        for (int u = 0; u < (1 << d); ++u) {
+          const int from_low = t * (1 << d) + u;
+          const int from_high = (t + low_count) * (1 << d) + u;
+          const int to = t * (2 << d) + u;
+          const int w = stage_table(d) + u;
+          combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w], ws[w], br[to], bi[to]);
+          combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w + (1 << d)],
+                         ws[w + (1 << d)], br[to + (1 << d)], bi[to + (1 << d)]);
+        }
+      #pragma GCC unroll 16
+      for (int t = 0; t < P; ++t) {
+        ar[t] = br[t];
+        ai[t] = bi[t];
+      }
+    }
+    #pragma GCC unroll 16
+    for (int u = 0; u < P; ++u) {
+      dr[P * J + u] = ar[u];
+      di[P * J + u] = ai[u];
+    }
+  }
+}
+
+// No lambdas here: a lambda is a function of its own, compiled for the
+// default instruction set whatever the function around it is compiled for.
+template <bool halve, int W>
+[[gnu::always_inline]] inline void two_buffer_pass_of(int k, const float* sr, const float* si, float* dr,
+                                                      float* di, const float* tc, const float* ts, int Q, int M) {
+  if (M == 0) {
+    switch (k) {
+      case 1:
+        return two_buffer_first_pass<halve, 1>(sr, si, dr, di, tc, ts, Q);
+      case 2:
+        return two_buffer_first_pass<halve, 2>(sr, si, dr, di, tc, ts, Q);
+      case 3:
+        return two_buffer_first_pass<halve, 3>(sr, si, dr, di, tc, ts, Q);
+      default:
+        return two_buffer_first_pass<halve, 4>(sr, si, dr, di, tc, ts, Q);
+    }
+  }
+  if ((1 << M) >= W && k <= 3) {
+    switch (k) {
+      case 1:
+        return two_buffer_pass_lanes<halve, 1, W>(sr, si, dr, di, tc, ts, Q, M);
+      case 2:
+        return two_buffer_pass_lanes<halve, 2, W>(sr, si, dr, di, tc, ts, Q, M);
+      case 3:
+        return two_buffer_pass_lanes<halve, 3, W>(sr, si, dr, di, tc, ts, Q, M);
+      case 4:
+        return two_buffer_pass_lanes<halve, 4, W>(sr, si, dr, di, tc, ts, Q, M);
+      default:
+        return two_buffer_pass_lanes<halve, 5, W>(sr, si, dr, di, tc, ts, Q, M);
+    }
+  }
+  switch (k) {
+    case 1:
+      return two_buffer_pass<halve, 1>(sr, si, dr, di, tc, ts, Q, M);
+    case 2:
+      return two_buffer_pass<halve, 2>(sr, si, dr, di, tc, ts, Q, M);
+    case 3:
+      return two_buffer_pass<halve, 3>(sr, si, dr, di, tc, ts, Q, M);
+    case 4:
+      return two_buffer_pass<halve, 4>(sr, si, dr, di, tc, ts, Q, M);
+    default:
+      return two_buffer_pass<halve, 5>(sr, si, dr, di, tc, ts, Q, M);
+  }
+}
+
+template <bool halve, int W>
+[[gnu::always_inline]] inline void two_buffer_pass_lanes_of(int k, const float* sr, const float* si, float* dr,
+                                                            float* di, const float* tc, const float* ts, int Q,
+                                                            int M) {
+  switch (k) {
+    case 1:
+      return two_buffer_pass_lanes<halve, 1, W>(sr, si, dr, di, tc, ts, Q, M);
+    case 2:
+      return two_buffer_pass_lanes<halve, 2, W>(sr, si, dr, di, tc, ts, Q, M);
+    default:
+      return two_buffer_pass_lanes<halve, 3, W>(sr, si, dr, di, tc, ts, Q, M);
+  }
+}
+
+// Each pass moves the data to the other row, unless it works within its
+// row, so the passes that move them must have the parity of N for the
+// result to end in the row the stage-by-stage engine leaves it in.
+template <bool halve, int W>
+[[gnu::always_inline]] inline int two_buffer_engine(float* const re[2], float* const im[2], const float* tc,
+                                                    const float* ts, int N) {
+  const int Q = 1 << N;
+  if (N > 4) {
+    // Four stages, then passes of up to three in vector lanes; when the
+    // number of passes would leave the result in the other row, the last
+    // pass works within its row.
+    const int later = (N - 4 + 2) / 3;
+    const bool last_in_place = (1 + later) % 2 != N % 2;
+    two_buffer_first_pass<halve, 4>(re[0], im[0], re[1], im[1], tc, ts, Q);
+    int from = 1;
+    int M = 4;
+    for (int p = 0; p < later; ++p) {
+      const int k = (N - M + (later - p) - 1) / (later - p);
+      const int to = p == later - 1 && last_in_place ? from : 1 - from;
+      two_buffer_pass_lanes_of<halve, W>(k, re[from], im[from], re[to], im[to], tc, ts, Q, M);
+      from = to;
+      M += k;
+    }
+    return from;
+  }
+  // Up to four stages: one pass, or for an even N one of N − 1 stages and
+  // one of the last.
+  const int first = N % 2 == 1 ? N : N - 1;
+  two_buffer_pass_of<halve, W>(first, re[0], im[0], re[1], im[1], tc, ts, Q, 0);
+  if (N % 2 == 1) return 1;
+  two_buffer_pass_of<halve, W>(1, re[1], im[1], re[0], im[0], tc, ts, Q, first);
+  return 0;
+}
+
+}  // namespace fft::kernels
