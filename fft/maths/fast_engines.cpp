@@ -15,12 +15,11 @@ using namespace kernels;
 // One copy of each engine per instruction set; the kernels are inlined
 // into these, so each is compiled for its own set.
 #define LAB_ENGINES(suffix, W, attributes)                                                                          \
-  attributes void in_place_##suffix(float* re, float* im, const float* WC, const float* WS, const float* LC,       \
-                                    const float* LS, float fsign, bool halve, int N) {                             \
-    if (halve)                                                                                                     \
-      in_place_engine<true>(re, im, WC, WS, LC, LS, fsign, N);                                                     \
-    else                                                                                                           \
-      in_place_engine<false>(re, im, WC, WS, LC, LS, fsign, N);                                                    \
+  attributes bool in_place_##suffix(float* re, float* im, const float* WC, const float* WS, const float* LC,       \
+                                    const float* LS, const float* TC, const float* TS, float fsign, bool halve,    \
+                                    int N) {                                                                       \
+    return halve ? in_place_engine<true>(re, im, WC, WS, LC, LS, TC, TS, fsign, N)                                 \
+                 : in_place_engine<false>(re, im, WC, WS, LC, LS, TC, TS, fsign, N);                               \
   }                                                                                                                \
   attributes int two_buffer_##suffix(float* const re[2], float* const im[2], const float* tc, const float* ts,     \
                                      bool halve, int N) {                                                          \
@@ -35,17 +34,18 @@ LAB_ENGINES(sse2, 4, )
 
 }  // namespace
 
-void fast_in_place_stages(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
-                          const float* last_WS, float fsign, bool halve, int N) {
+bool fast_in_place_stages(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
+                          const float* last_WS, const float* tile_WC, const float* tile_WS, float fsign, bool halve,
+                          int N) {
   switch (active_code_path()) {
 #if defined(__x86_64__)
     case CodePath::avx512:
-      return in_place_avx512(re, im, WC, WS, last_WC, last_WS, fsign, halve, N);
+      return in_place_avx512(re, im, WC, WS, last_WC, last_WS, tile_WC, tile_WS, fsign, halve, N);
     case CodePath::avx2:
-      return in_place_avx2(re, im, WC, WS, last_WC, last_WS, fsign, halve, N);
+      return in_place_avx2(re, im, WC, WS, last_WC, last_WS, tile_WC, tile_WS, fsign, halve, N);
 #endif
     default:
-      return in_place_sse2(re, im, WC, WS, last_WC, last_WS, fsign, halve, N);
+      return in_place_sse2(re, im, WC, WS, last_WC, last_WS, tile_WC, tile_WS, fsign, halve, N);
   }
 }
 

@@ -22,7 +22,7 @@ namespace {
 using testing::on_every_code_path;
 
 const float not_a_number = std::nanf("");
-constexpr int sizes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20};
+constexpr int sizes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 18, 20};
 const Direction chain[] = {forward_direction, inverse_direction, forward_direction, inverse_direction};
 
 // Seeded values in [-1, 1]; with sparse, about half are zeros of either sign.
@@ -128,11 +128,19 @@ std::vector<Snapshot> two_buffer_chain(int N, bool sparse, TwoBufferEngine engin
   return after;
 }
 
-// Without its lane tables the in-place engine reads the last stages'
-// twiddles from the tables themselves.
-std::vector<Snapshot> in_place_chain(int N, bool sparse, InPlaceEngine engine, bool lane_tables = true) {
+// Which of its extra tables the in-place engine is given. Without the tile
+// tables it does the last stages and the permutation apart; without the
+// lane tables too it reads the last stages' twiddles from the tables
+// themselves.
+enum class ExtraTables { all, no_tiles, none };
+
+std::vector<Snapshot> in_place_chain(int N, bool sparse, InPlaceEngine engine, ExtraTables extra = ExtraTables::all) {
   Twiddles tables = make_twiddles(1 << N, CleanUp::yes, TwiddleOrder::bit_reversed);
-  if (!lane_tables) {
+  if (extra != ExtraTables::all) {
+    tables.tile_WC.clear();
+    tables.tile_WS.clear();
+  }
+  if (extra == ExtraTables::none) {
     tables.last_WC.clear();
     tables.last_WS.clear();
   }
@@ -180,8 +188,10 @@ TEST(FastEngines, InPlaceGivesTheReferenceFloatsInEveryOutput) {
       const Difference d = compare(in_place_chain(N, sparse, fft_in_place), expected);
       EXPECT_EQ(d.run, -1) << name(N, sparse) << ": " << describe(d);
       if (N <= 12) {
-        const Difference without = compare(in_place_chain(N, sparse, fft_in_place, false), expected);
-        EXPECT_EQ(without.run, -1) << name(N, sparse) << " without lane tables: " << describe(without);
+        const Difference no_tiles = compare(in_place_chain(N, sparse, fft_in_place, ExtraTables::no_tiles), expected);
+        EXPECT_EQ(no_tiles.run, -1) << name(N, sparse) << " without tile tables: " << describe(no_tiles);
+        const Difference none = compare(in_place_chain(N, sparse, fft_in_place, ExtraTables::none), expected);
+        EXPECT_EQ(none.run, -1) << name(N, sparse) << " without lane or tile tables: " << describe(none);
       }
     });
   }

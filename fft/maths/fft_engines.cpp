@@ -48,9 +48,13 @@ void fft_in_place(const Twiddles& tables, Direction direction, std::span<float> 
   }
   const bool lane_tables = N >= 4 && tables.last_WC.size() == static_cast<std::size_t>(30 * (tables.Q / 16)) &&
                            tables.last_WS.size() == tables.last_WC.size();
-  fast_in_place_stages(FC.data(), FS.data(), tables.WC.data(), tables.WS.data(),
-                       lane_tables ? tables.last_WC.data() : nullptr, lane_tables ? tables.last_WS.data() : nullptr,
-                       direction.FSIGN, direction.FDIV == 2.0f, N);
+  const bool tile_tables = N >= 8 && tables.tile_WC.size() == static_cast<std::size_t>(30 * (tables.Q / 16)) &&
+                           tables.tile_WS.size() == tables.tile_WC.size();
+  const bool in_order = fast_in_place_stages(
+      FC.data(), FS.data(), tables.WC.data(), tables.WS.data(), lane_tables ? tables.last_WC.data() : nullptr,
+      lane_tables ? tables.last_WS.data() : nullptr, tile_tables ? tables.tile_WC.data() : nullptr,
+      tile_tables ? tables.tile_WS.data() : nullptr, direction.FSIGN, direction.FDIV == 2.0f, N);
+  if (in_order) return;
   bit_reverse_permute(FC, N);
   bit_reverse_permute(FS, N);
 }

@@ -5,7 +5,9 @@
 // templates compiled once per code path (fast_engines.cpp); private to
 // fft_maths.
 
+#include "bit_reverse.hpp"
 #include "butterfly_kernels.hpp"
+#include "tile_transpose.hpp"
 
 namespace fft::kernels {
 
@@ -195,23 +197,117 @@ LAB_INLINE void in_place_stages(float* re, float* im, const float* WC, const flo
   }
 }
 
+// ---- The last four stages and the permutation into natural order in one
+// pass (N at least 8). An index splits into (h, m, l): h its top four bits,
+// l its low four, m the N − 8 bits between; its reverse is (rev l, rev m,
+// rev h). The last four stages work on the blocks (h, m, ·) of 16 points.
+// Tile m, the 16 blocks (·, m, ·), is read with block rev c as row c and
+// transposed, so that value t holds point t of block (rev c, m) in lane c:
+// the stages then run across the lanes with the twiddles of
+// Twiddles::tile_WC/tile_WS, and afterwards value rev r is, lane for lane,
+// row r of the place of tile rev m, position (r, rev m, c) receiving point
+// (rev c, m, rev r). Tiles m and rev m are both read before either is
+// written, so the pass works in place.
+
+inline constexpr int reversed_four_bits[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+
+// Tile m after the last four stages; tc and ts are its twiddles.
+template <bool halve>
+LAB_INLINE void in_place_tile(const float* __restrict re, const float* __restrict im, const float* __restrict tc,
+                              const float* __restrict ts, float fsign, int stride, int m, tiles::Row (&x)[16],
+                              tiles::Row (&y)[16]) {
+#pragma GCC unroll 16
+  for (int c = 0; c < 16; ++c) {
+    const int at = reversed_four_bits[c] * stride + 16 * m;
+    load<16>(x[c], re + at);
+    load<16>(y[c], im + at);
+  }
+  tiles::transpose(x);
+  tiles::transpose(y);
+#pragma GCC unroll 4
+  for (int d = 0; d < 4; ++d) {
+    const int sub = 16 >> d;
+#pragma GCC unroll 8
+    for (int sb = 0; sb < (1 << d); ++sb) {
+      // Entries 0 and 1 of slot 2^d − 1 + sb, 16 lanes each.
+      const int at = 2 * ((1 << d) - 1 + sb) * 16;
+      lanes<16> wc0, ws0, wc1, ws1;
+      load<16>(wc0, tc + at);
+      load<16>(ws0, ts + at);
+      load<16>(wc1, tc + at + 16);
+      load<16>(ws1, ts + at + 16);
+      ws0 = ws0 * fsign;
+      ws1 = ws1 * fsign;
+#pragma GCC unroll 8
+      for (int t = sb * sub; t < sb * sub + sub / 2; ++t) {
+        const lanes<16> a = x[t], b = y[t], c = x[t + sub / 2], dd = y[t + sub / 2];
+        combine<halve, 16>(a, b, c, dd, wc0, ws0, x[t], y[t]);
+        combine<halve, 16>(a, b, c, dd, wc1, ws1, x[t + sub / 2], y[t + sub / 2]);
+      }
+    }
+  }
+}
+
+// Tile m's results into the place of tile `to`.
+LAB_INLINE void store_tile(float* re, float* im, int stride, int to, const tiles::Row (&x)[16],
+                           const tiles::Row (&y)[16]) {
+#pragma GCC unroll 16
+  for (int r = 0; r < 16; ++r) {
+    const int at = r * stride + 16 * to;
+    store<16>(re + at, x[reversed_four_bits[r]]);
+    store<16>(im + at, y[reversed_four_bits[r]]);
+  }
+}
+
+inline constexpr int tile_twiddles = 2 * 15 * 16;  // per tile, in each table
+
+template <bool halve>
+LAB_INLINE void in_place_last_four_in_order(float* re, float* im, const float* tile_WC, const float* tile_WS,
+                                            float fsign, int N) {
+  const int middle_bits = N - 8;
+  const int stride = 1 << (N - 4);
+  for (int m = 0; m < (1 << middle_bits); ++m) {
+    const int m_reversed = static_cast<int>(reversed_index(static_cast<unsigned>(m), middle_bits));
+    if (m_reversed < m) continue;
+    tiles::Row x[16], y[16];
+    in_place_tile<halve>(re, im, tile_WC + m * tile_twiddles, tile_WS + m * tile_twiddles, fsign, stride, m, x, y);
+    if (m_reversed == m) {
+      store_tile(re, im, stride, m, x, y);
+      continue;
+    }
+    tiles::Row xr[16], yr[16];
+    in_place_tile<halve>(re, im, tile_WC + m_reversed * tile_twiddles, tile_WS + m_reversed * tile_twiddles, fsign,
+                         stride, m_reversed, xr, yr);
+    store_tile(re, im, stride, m_reversed, x, y);
+    store_tile(re, im, stride, m, xr, yr);
+  }
+}
+
 // Points kept in the cache together: blocks of this size go through all
 // their remaining stages before the next block is touched.
 // 2^13 points are 64 KB of data: within the second-level cache of any
 // processor of the last decade; larger blocks measured no faster here.
 inline constexpr int in_place_cache_block_log = 13;
 
+// All the stages; with the tile tables (N at least 8) the last four come
+// with the permutation, and the result is true: the rows are in natural
+// order. Otherwise the permutation is still to be done.
 template <bool halve>
-LAB_INLINE void in_place_engine(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
-                                const float* last_WS, float fsign, int N) {
+LAB_INLINE bool in_place_engine(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
+                                const float* last_WS, const float* tile_WC, const float* tile_WS, float fsign,
+                                int N) {
   const int Q = 1 << N;
+  const bool in_order = tile_WC != nullptr && N >= 8;
+  const int to_M = in_order ? N - 4 : N;
   // The first stages, while the blocks are larger than the cache block,
   // over the whole row; then each cache block to the end, depth first.
   const int wide_stages = N > in_place_cache_block_log ? N - in_place_cache_block_log : 0;
   in_place_stages<halve>(re, im, WC, WS, last_WC, last_WS, fsign, 0, Q, N, 0, wide_stages);
   const int block = 1 << (N - wide_stages);
   for (int first = 0; first < Q; first += block)
-    in_place_stages<halve>(re, im, WC, WS, last_WC, last_WS, fsign, first, block, N, wide_stages, N);
+    in_place_stages<halve>(re, im, WC, WS, last_WC, last_WS, fsign, first, block, N, wide_stages, to_M);
+  if (in_order) in_place_last_four_in_order<halve>(re, im, tile_WC, tile_WS, fsign, N);
+  return in_order;
 }
 
 }  // namespace fft::kernels

@@ -63,6 +63,22 @@ void make_stage_tables(Twiddles& tables) {
 
 void make_last_stage_tables(Twiddles& tables) {
   const int Q = tables.Q;
+  if (tables.N >= 8 && tables.N <= tile_tables_most_N) {
+    const int tiles = Q >> 8;
+    tables.tile_WC.resize(static_cast<std::size_t>(30 * 16 * tiles));
+    tables.tile_WS.resize(tables.tile_WC.size());
+    std::size_t to = 0;
+    for (int m = 0; m < tiles; ++m)
+      for (int d = 0; d < 4; ++d)
+        for (int sb = 0; sb < (1 << d); ++sb)
+          for (int e = 0; e <= 1; ++e)
+            for (unsigned c = 0; c < 16; ++c, ++to) {
+              const int b = static_cast<int>(reversed_index(c, 4)) * tiles + m;
+              const auto from = static_cast<std::size_t>(2 * ((b << d) + sb) + e);
+              tables.tile_WC[to] = tables.WC[from];
+              tables.tile_WS[to] = tables.WS[from];
+            }
+  }
   if (tables.N >= 4) {
     const int blocks = Q / 16;
     tables.last_WC.resize(static_cast<std::size_t>(30 * blocks));

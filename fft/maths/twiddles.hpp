@@ -15,6 +15,13 @@ inline constexpr float twiddle_residue = 0.0000005f;
 enum class CleanUp { no, yes };
 enum class TwiddleOrder { natural, bit_reversed };
 
+// The largest N with tile tables. The tiles' rows lie 2^(N−4) points apart;
+// beyond this the rows of a tile fall into too few sets of the processor's
+// caches, and doing the last stages and the permutation apart is faster
+// (measured: 8 % faster at N = 20, while the tiles are 9 % faster at N = 18
+// and 15 % at N = 16).
+inline constexpr int tile_tables_most_N = 18;
+
 struct Twiddles {
   int N = 0;
   int Q = 0;
@@ -34,6 +41,14 @@ struct Twiddles {
   // run of Q/16 after another.
   std::vector<float> last_WC;
   std::vector<float> last_WS;
+  // Bit-reversed order only, N from 8 to tile_tables_most_N: the same
+  // entries for the last four stages done together with the permutation, by
+  // tiles of 16 blocks.
+  // Tile m (m < 2^(N−8)) holds 30 runs of 16, for each slot s and e as
+  // above, of entry 2((b << d) + sb) + e for the blocks
+  // b = rev4(c) × 2^(N−8) + m, c = 0 … 15 (rev4 reverses four bits).
+  std::vector<float> tile_WC;
+  std::vector<float> tile_WS;
 };
 
 // The tables for Q = 2^N points (N at least 1). With clean-up every entry
