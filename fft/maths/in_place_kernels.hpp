@@ -148,7 +148,10 @@ inline constexpr int in_place_most_stages = 3;
 
 // Stages from_M … to_M − 1 on the points [first, first + length), a whole
 // number of stage-from_M blocks: passes of up to three stages while a
-// pass's values lie at least 16 points apart, then the last stages.
+// pass's values lie at least 16 points apart, then the last stages. The
+// stages before the last are shared out evenly among the fewest passes
+// that can take them (ten as 3, 3, 2, 2 rather than 3, 3, 3, 1): a pass of
+// one stage costs nearly what a pass of three does.
 template <bool halve>
 LAB_INLINE void in_place_stages(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
                                 const float* last_WS, float fsign, int first, int length, int N, int from_M,
@@ -157,9 +160,10 @@ LAB_INLINE void in_place_stages(float* re, float* im, const float* WC, const flo
   while (M < to_M) {
     const int log_G = N - M;
     int k = log_G - in_place_last_stages;
-    if (k > in_place_most_stages) k = in_place_most_stages;
     if (k > to_M - M) k = to_M - M;
     if (k >= 1) {
+      const int passes = (k + in_place_most_stages - 1) / in_place_most_stages;
+      k = (k + passes - 1) / passes;
       switch (k) {
         case 1:
           in_place_pass<halve, 1>(re, im, WC, WS, fsign, first, length, log_G);
@@ -285,9 +289,11 @@ LAB_INLINE void in_place_last_four_in_order(float* re, float* im, const float* t
 
 // Points kept in the cache together: blocks of this size go through all
 // their remaining stages before the next block is touched.
-// 2^13 points are 64 KB of data: within the second-level cache of any
-// processor of the last decade; larger blocks measured no faster here.
-inline constexpr int in_place_cache_block_log = 13;
+// 2^15 points are 256 KB of data in the two rows: within the second-level
+// cache of most processors of the last decade. Measured against 2^13 and
+// 2^14: 10 % faster at N = 20 and 17 (fewer passes over the whole rows),
+// the same or faster at the other sizes; 2^16 and 2^17 were slower.
+inline constexpr int in_place_cache_block_log = 15;
 
 // All the stages; with the tile tables (N at least 8) the last four come
 // with the permutation, and the result is true: the rows are in natural
