@@ -128,18 +128,26 @@ LAB_INLINE void in_place_last_pass(float* __restrict re, float* __restrict im, c
 }
 
 // The last four stages with the twiddles read from the lane tables of
-// Twiddles::last_WC/last_WS: for slot 2^d − 1 + sb (stage d of the four,
-// sub-block sb) and entry e (0 or 1), the table entry 2((b << d) + sb) + e
-// of every block b, one after the other, so that the vector loop over the
-// blocks reads them in one piece.
+// Twiddles::last_WC/last_WS, by groups of g = 16 blocks (all the blocks if
+// there are fewer): for each group, for slot 2^d − 1 + sb (stage d of the
+// four, sub-block sb) and entry e (0 or 1), the table entry
+// 2((b << d) + sb) + e of each block b of the group, one after the other.
+// The vector loop over a group's blocks reads them in one piece, and the
+// whole pass reads each table as one stream.
 template <bool halve>
 LAB_INLINE void in_place_last_four(float* __restrict re, float* __restrict im, const float* __restrict lc,
                                    const float* __restrict ls, float fsign, int first, int length, int Q) {
   const int all_blocks = Q >> 4;
-  in_place_blocks<halve, 4>(re, im, lc, ls, fsign, first, length, all_blocks, [all_blocks](int b, int d, int sb) {
-    const int slot = (1 << d) - 1 + sb;
-    return (2 * slot) * all_blocks + b;
-  });
+  const int g = all_blocks < 16 ? all_blocks : 16;
+  for (int at = first; at < first + length; at += 16 * g) {
+    const int group_first = at >> 4;
+    const int group_tables = 30 * group_first;  // 30 runs of g for each earlier group of g
+    in_place_blocks<halve, 4>(re, im, lc + group_tables, ls + group_tables, fsign, at, 16 * g, g,
+                              [g, group_first](int b, int d, int sb) {
+                                const int slot = (1 << d) - 1 + sb;
+                                return (2 * slot) * g + (b - group_first);
+                              });
+  }
 }
 
 inline constexpr int in_place_last_stages = 4;

@@ -81,17 +81,19 @@ void make_last_stage_tables(Twiddles& tables) {
   }
   if (tables.N >= 4) {
     const int blocks = Q / 16;
+    const int g = blocks < 16 ? blocks : 16;
     tables.last_WC.resize(static_cast<std::size_t>(30 * blocks));
     tables.last_WS.resize(tables.last_WC.size());
-    for (int d = 0; d < 4; ++d)
-      for (int sb = 0; sb < (1 << d); ++sb)
-        for (int e = 0; e <= 1; ++e)
-          for (int b = 0; b < blocks; ++b) {
-            const auto to = static_cast<std::size_t>((2 * ((1 << d) - 1 + sb) + e) * blocks + b);
-            const auto from = static_cast<std::size_t>(2 * ((b << d) + sb) + e);
-            tables.last_WC[to] = tables.WC[from];
-            tables.last_WS[to] = tables.WS[from];
-          }
+    std::size_t to = 0;
+    for (int group_first = 0; group_first < blocks; group_first += g)
+      for (int d = 0; d < 4; ++d)
+        for (int sb = 0; sb < (1 << d); ++sb)
+          for (int e = 0; e <= 1; ++e)
+            for (int b = group_first; b < group_first + g; ++b, ++to) {
+              const auto from = static_cast<std::size_t>(2 * ((b << d) + sb) + e);
+              tables.last_WC[to] = tables.WC[from];
+              tables.last_WS[to] = tables.WS[from];
+            }
   }
 }
 

@@ -36,9 +36,10 @@ struct Twiddles {
   std::vector<float> stage_WS;
   std::vector<float> stage_minus_WS;  // −stage_WS, for the inverse run
   // Bit-reversed order only, N at least 4: for the in-place engine's last
-  // four stages, for each slot s = 2^d − 1 + sb (d < 4, sb < 2^d) and
-  // e = 0, 1, the entries 2((b << d) + sb) + e for b = 0 … Q/16 − 1, one
-  // run of Q/16 after another.
+  // four stages, by groups of g = 16 blocks of 16 points (g = Q/16 for N
+  // below 8): for each group, for each slot s = 2^d − 1 + sb (d < 4,
+  // sb < 2^d) and e = 0, 1, the entries 2((b << d) + sb) + e for the g
+  // blocks b of the group, one run of g after another.
   std::vector<float> last_WC;
   std::vector<float> last_WS;
   // Bit-reversed order only, N from 8 to tile_tables_most_N: the same
