@@ -18,8 +18,8 @@ using namespace kernels;
   attributes bool in_place_##suffix(float* re, float* im, const float* WC, const float* WS, const float* LC,       \
                                     const float* LS, const float* TC, const float* TS, float fsign, bool halve,    \
                                     int N) {                                                                       \
-    return halve ? in_place_engine<true>(re, im, WC, WS, LC, LS, TC, TS, fsign, N)                                 \
-                 : in_place_engine<false>(re, im, WC, WS, LC, LS, TC, TS, fsign, N);                               \
+    return halve ? in_place_engine<true, W>(re, im, WC, WS, LC, LS, TC, TS, fsign, N)                              \
+                 : in_place_engine<false, W>(re, im, WC, WS, LC, LS, TC, TS, fsign, N);                            \
   }                                                                                                                \
   attributes int two_buffer_##suffix(float* const re[2], float* const im[2], const float* tc, const float* ts,     \
                                      bool halve, int N) {                                                          \

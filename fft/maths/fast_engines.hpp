@@ -8,8 +8,9 @@ namespace fft {
 // All N stages of the in-place engine on re and im (Q = 2^N points each),
 // with the bit-reversed tables and, if not null, the lane tables of the last
 // four stages. With the tile tables too (not null, N at least 8) the last
-// four stages come with the permutation into natural order, and the result
-// is true; false means the permutation is still to be done.
+// four stages may come with the permutation into natural order (where that
+// is faster on the code path), and the result is true; false means the
+// permutation is still to be done.
 bool fast_in_place_stages(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
                           const float* last_WS, const float* tile_WC, const float* tile_WS, float fsign, bool halve,
                           int N);

@@ -303,15 +303,24 @@ LAB_INLINE void in_place_last_four_in_order(float* re, float* im, const float* t
 // the same or faster at the other sizes; 2^16 and 2^17 were slower.
 inline constexpr int in_place_cache_block_log = 15;
 
-// All the stages; with the tile tables (N at least 8) the last four come
+// The largest N at which the tiles are faster than the last four stages
+// and the permutation apart, with vectors of W floats (measured: on
+// AVX-512 up to N = 18; with 8 lanes faster up to N = 12, the same at 14,
+// slower from 16, the tiles' 32 rows not fitting in the 16 registers; with
+// 4 lanes never faster).
+template <int W>
+inline constexpr int in_place_tiles_most_N = W >= 16 ? 18 : W >= 8 ? 12 : 0;
+
+// All the stages, on the code path with vectors of W floats; with the tile
+// tables (N at least 8, up to in_place_tiles_most_N) the last four come
 // with the permutation, and the result is true: the rows are in natural
 // order. Otherwise the permutation is still to be done.
-template <bool halve>
+template <bool halve, int W>
 LAB_INLINE bool in_place_engine(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
                                 const float* last_WS, const float* tile_WC, const float* tile_WS, float fsign,
                                 int N) {
   const int Q = 1 << N;
-  const bool in_order = tile_WC != nullptr && N >= 8;
+  const bool in_order = tile_WC != nullptr && N >= 8 && N <= in_place_tiles_most_N<W>;
   const int to_M = in_order ? N - 4 : N;
   // The first stages, while the blocks are larger than the cache block,
   // over the whole row; then each cache block to the end, depth first.
