@@ -4,6 +4,7 @@
 
 #include "bit_reverse.hpp"
 #include "code_path.hpp"
+#include "tile_transpose.hpp"
 
 namespace fft {
 
@@ -18,7 +19,7 @@ namespace fft {
 #if LAB_VECTOR_TILES
 namespace {
 
-typedef float Row __attribute__((vector_size(64)));
+using tiles::Row;
 typedef int Lanes __attribute__((vector_size(64)));
 
 constexpr int tile_bits = 4;
@@ -27,22 +28,6 @@ constexpr unsigned tile = 1u << tile_bits;
 // Lane l takes lane rev(l) (reversed over four bits).
 constexpr Lanes reversed_lanes = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
 constexpr unsigned reversed_row[tile] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
-
-// The round of the transpose that swaps the off-diagonal blocks of 2^j:
-// rows i and i + 2^j (bit j of i clear) exchange their lanes with bit j set
-// in row i for those 2^j lower in row i + 2^j.
-constexpr Lanes keep_low[4] = {
-    {0, 16, 2, 18, 4, 20, 6, 22, 8, 24, 10, 26, 12, 28, 14, 30},
-    {0, 1, 16, 17, 4, 5, 20, 21, 8, 9, 24, 25, 12, 13, 28, 29},
-    {0, 1, 2, 3, 16, 17, 18, 19, 8, 9, 10, 11, 24, 25, 26, 27},
-    {0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23},
-};
-constexpr Lanes keep_high[4] = {
-    {1, 17, 3, 19, 5, 21, 7, 23, 9, 25, 11, 27, 13, 29, 15, 31},
-    {2, 3, 18, 19, 6, 7, 22, 23, 10, 11, 26, 27, 14, 15, 30, 31},
-    {4, 5, 6, 7, 20, 21, 22, 23, 12, 13, 14, 15, 28, 29, 30, 31},
-    {8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31},
-};
 
 #define LAB_INLINE [[gnu::always_inline]] inline
 
@@ -55,14 +40,7 @@ LAB_INLINE void load_reversed_transposed(const float* v, unsigned row_stride, un
     std::memcpy(&loaded, v + reversed_row[r] * row_stride + (middle << tile_bits), sizeof loaded);
     rows[r] = __builtin_shuffle(loaded, reversed_lanes);
   }
-  for (int j = 0; j < 4; ++j)
-    for (unsigned i = 0; i < tile; ++i)
-      if ((i & (1u << j)) == 0) {
-        const Row a = rows[i];
-        const Row b = rows[i + (1u << j)];
-        rows[i] = __builtin_shuffle(a, b, keep_low[j]);
-        rows[i + (1u << j)] = __builtin_shuffle(a, b, keep_high[j]);
-      }
+  tiles::transpose(rows);
 }
 
 LAB_INLINE void store(float* v, unsigned row_stride, unsigned middle, const Row (&rows)[tile]) {
