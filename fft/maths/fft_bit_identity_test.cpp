@@ -22,7 +22,7 @@ namespace {
 using testing::on_every_code_path;
 
 const float not_a_number = std::nanf("");
-constexpr int sizes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 18, 20};
+constexpr int sizes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20};
 const Direction chain[] = {forward_direction, inverse_direction, forward_direction, inverse_direction};
 
 // Seeded values in [-1, 1]; with sparse, about half are zeros of either sign.

@@ -15,12 +15,9 @@ inline constexpr float twiddle_residue = 0.0000005f;
 enum class CleanUp { no, yes };
 enum class TwiddleOrder { natural, bit_reversed };
 
-// The largest N with tile tables. The tiles' rows lie 2^(N−4) points apart;
-// beyond this the rows of a tile fall into too few sets of the processor's
-// caches, and doing the last stages and the permutation apart is faster
-// (measured: 8 % faster at N = 20, while the tiles are 9 % faster at N = 18
-// and 15 % at N = 16).
-inline constexpr int tile_tables_most_N = 18;
+// The largest N with tile tables: the in-place engine uses them on no code
+// path beyond it (see in_place_kernels.hpp).
+inline constexpr int tile_tables_most_N = 12;
 
 struct Twiddles {
   int N = 0;
