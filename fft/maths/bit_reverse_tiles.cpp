@@ -19,57 +19,77 @@ namespace fft {
 #if LAB_VECTOR_TILES
 namespace {
 
-using tiles::Row;
-typedef int Lanes __attribute__((vector_size(64)));
-
 constexpr int tile_bits = 4;
 constexpr unsigned tile = 1u << tile_bits;
 
-// Lane l takes lane rev(l) (reversed over four bits).
-constexpr Lanes reversed_lanes = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
 constexpr unsigned reversed_row[tile] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
 
 #define LAB_INLINE [[gnu::always_inline]] inline
 
-// rows[h] = entry (h, middle, ·) with its lanes in reversed order, taken
-// from the rows in reversed order, then transposed: afterwards rows[h][l]
-// is entry (rev l, middle, rev h), what entry (h, m', l) must receive.
-LAB_INLINE void load_reversed_transposed(const float* v, unsigned row_stride, unsigned middle, Row (&rows)[tile]) {
-  for (unsigned r = 0; r < tile; ++r) {
-    Row loaded;
-    std::memcpy(&loaded, v + reversed_row[r] * row_stride + (middle << tile_bits), sizeof loaded);
-    rows[r] = __builtin_shuffle(loaded, reversed_lanes);
+// The tile (·, middle, ·) read with row rev c as row c and transposed: row
+// l then holds, in lane c, entry (rev c, middle, l). Entry (h, m', l) must
+// receive entry (rev l, middle, rev h): row h of tile m' is row rev h, as
+// it stands. So the rows only move, and no lane within a row.
+struct WideTile {
+  tiles::Row rows[tile];
+
+  LAB_INLINE void load(const float* v, unsigned row_stride, unsigned middle) {
+    for (unsigned c = 0; c < tile; ++c)
+      std::memcpy(&rows[c], v + reversed_row[c] * row_stride + (middle << tile_bits), sizeof rows[c]);
+    tiles::transpose(rows);
   }
-  tiles::transpose(rows);
-}
+  LAB_INLINE void store(float* v, unsigned row_stride, unsigned middle) const {
+    for (unsigned h = 0; h < tile; ++h)
+      std::memcpy(v + h * row_stride + (middle << tile_bits), &rows[reversed_row[h]], sizeof rows[h]);
+  }
+};
 
-LAB_INLINE void store(float* v, unsigned row_stride, unsigned middle, const Row (&rows)[tile]) {
-  for (unsigned h = 0; h < tile; ++h) std::memcpy(v + h * row_stride + (middle << tile_bits), &rows[h], sizeof rows[h]);
-}
+// The same with 8-lane halves.
+struct HalfTile {
+  tiles::Half low[tile];
+  tiles::Half high[tile];
 
+  LAB_INLINE void load(const float* v, unsigned row_stride, unsigned middle) {
+    for (unsigned c = 0; c < tile; ++c) {
+      const float* row = v + reversed_row[c] * row_stride + (middle << tile_bits);
+      std::memcpy(&low[c], row, sizeof low[c]);
+      std::memcpy(&high[c], row + 8, sizeof high[c]);
+    }
+    tiles::transpose(low, high);
+  }
+  LAB_INLINE void store(float* v, unsigned row_stride, unsigned middle) const {
+    for (unsigned h = 0; h < tile; ++h) {
+      float* row = v + h * row_stride + (middle << tile_bits);
+      std::memcpy(row, &low[reversed_row[h]], sizeof low[h]);
+      std::memcpy(row + 8, &high[reversed_row[h]], sizeof high[h]);
+    }
+  }
+};
+
+template <class Tile>
 LAB_INLINE void permute_by_tiles(float* v, int N) {
   const int middle_bits = N - 2 * tile_bits;
   const unsigned row_stride = 1u << (N - tile_bits);
-  Row from_m[tile];
-  Row from_r[tile];
+  Tile from_m;
+  Tile from_r;
   for (unsigned m = 0; m < (1u << middle_bits); ++m) {
     const unsigned m_reversed = middle_bits == 0 ? 0u : reversed_index(m, middle_bits);
     if (m_reversed < m) continue;
-    load_reversed_transposed(v, row_stride, m, from_m);
+    from_m.load(v, row_stride, m);
     if (m_reversed == m) {
-      store(v, row_stride, m, from_m);
+      from_m.store(v, row_stride, m);
     } else {
-      load_reversed_transposed(v, row_stride, m_reversed, from_r);
-      store(v, row_stride, m_reversed, from_m);
-      store(v, row_stride, m, from_r);
+      from_r.load(v, row_stride, m_reversed);
+      from_m.store(v, row_stride, m_reversed);
+      from_r.store(v, row_stride, m);
     }
   }
 }
 
 [[gnu::target("avx512f,avx512dq,avx512bw,avx512vl,prefer-vector-width=512")]] void tiles_avx512(float* v, int N) {
-  permute_by_tiles(v, N);
+  permute_by_tiles<WideTile>(v, N);
 }
-[[gnu::target("avx2")]] void tiles_avx2(float* v, int N) { permute_by_tiles(v, N); }
+[[gnu::target("avx2")]] void tiles_avx2(float* v, int N) { permute_by_tiles<HalfTile>(v, N); }
 
 }  // namespace
 #endif

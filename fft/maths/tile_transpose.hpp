@@ -47,6 +47,51 @@ inline constexpr RowLanes keep_high[4] = {
         rows[i + (1 << j)] = __builtin_shuffle(a, b, keep_high[j]);
       }
 }
+
+// The same tile with each row as two halves of 8 lanes, for the code paths
+// with 8-lane vectors: the four 8 × 8 blocks are each transposed, and the
+// two off the diagonal change places.
+typedef float Half __attribute__((vector_size(32)));
+typedef int HalfLanes __attribute__((vector_size(32)));
+
+inline constexpr HalfLanes half_keep_low[3] = {
+    {0, 8, 2, 10, 4, 12, 6, 14},
+    {0, 1, 8, 9, 4, 5, 12, 13},
+    {0, 1, 2, 3, 8, 9, 10, 11},
+};
+inline constexpr HalfLanes half_keep_high[3] = {
+    {1, 9, 3, 11, 5, 13, 7, 15},
+    {2, 3, 10, 11, 6, 7, 14, 15},
+    {4, 5, 6, 7, 12, 13, 14, 15},
+};
+
+// Rows r[0] … r[7] of one 8 × 8 block.
+[[gnu::always_inline]] inline void transpose_block(Half* r) {
+#pragma GCC unroll 3
+  for (int j = 0; j < 3; ++j)
+#pragma GCC unroll 8
+    for (int i = 0; i < 8; ++i)
+      if ((i & (1 << j)) == 0) {
+        const Half a = r[i];
+        const Half b = r[i + (1 << j)];
+        r[i] = __builtin_shuffle(a, b, half_keep_low[j]);
+        r[i + (1 << j)] = __builtin_shuffle(a, b, half_keep_high[j]);
+      }
+}
+
+// Row i of the tile is low[i] (lanes 0 … 7) and high[i] (lanes 8 … 15).
+[[gnu::always_inline]] inline void transpose(Half (&low)[16], Half (&high)[16]) {
+  transpose_block(low);
+  transpose_block(high);
+  transpose_block(low + 8);
+  transpose_block(high + 8);
+#pragma GCC unroll 8
+  for (int i = 0; i < 8; ++i) {
+    const Half t = low[8 + i];
+    low[8 + i] = high[i];
+    high[i] = t;
+  }
+}
 #endif
 
 }  // namespace fft::tiles
