@@ -305,13 +305,13 @@ inline constexpr int in_place_cache_block_log = 15;
 
 // The largest N at which the tiles are faster than the last four stages
 // and the permutation apart, with vectors of W floats (measured with the
-// tiled permutation: with 16 lanes 6 to 14 % faster up to N = 11, 2 to 7 %
-// slower from 12 to 18; with 8 lanes faster up to N = 12, the same at 14;
-// with 4 lanes never faster). Where the rows are large, a tile's 16 rows
-// fall into one set of the first-level cache, and the tile's arithmetic no
-// longer hides the misses.
+// tiled permutation: with 16 lanes 6 to 14 % faster up to N = 11, the same
+// at 12, 2 to 7 % slower from 13 to 18; with 8 or 4 lanes slower at every
+// N, the tile's 32 rows being more than the registers hold). Where the rows
+// are large, a tile's 16 rows fall into one set of the first-level cache,
+// and the tile's arithmetic no longer hides the misses.
 template <int W>
-inline constexpr int in_place_tiles_most_N = W >= 16 ? 11 : W >= 8 ? 12 : 0;
+inline constexpr int in_place_tiles_most_N = W >= 16 ? 11 : 0;
 
 // All the stages, on the code path with vectors of W floats; with the tile
 // tables (N at least 8, up to in_place_tiles_most_N) the last four come

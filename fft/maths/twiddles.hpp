@@ -17,7 +17,7 @@ enum class TwiddleOrder { natural, bit_reversed };
 
 // The largest N with tile tables: the in-place engine uses them on no code
 // path beyond it (see in_place_kernels.hpp).
-inline constexpr int tile_tables_most_N = 12;
+inline constexpr int tile_tables_most_N = 11;
 
 struct Twiddles {
   int N = 0;
