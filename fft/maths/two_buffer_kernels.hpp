@@ -258,6 +258,113 @@ LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* _
   }
 }
 
+// The lanes to take from two rows (W and above: the second row): row r
+// and row r + h of a square of W × W floats with bit h of the row and of
+// the lane index exchanged where they differ.
+template <int W>
+struct Exchange {
+  int low[W];
+  int high[W];
+};
+template <int W>
+constexpr Exchange<W> exchange_lanes(int h) {
+  Exchange<W> e{};
+  for (int l = 0; l < W; ++l) {
+    e.low[l] = (l & h) == 0 ? l : W + l - h;
+    e.high[l] = (l & h) == 0 ? l + h : W + l;
+  }
+  return e;
+}
+
+template <int W, int h>
+LAB_INLINE void exchange_bit(lanes<W>& low, lanes<W>& high) {
+  typedef int indices __attribute__((vector_size(4 * W)));
+  static constexpr Exchange<W> e = exchange_lanes<W>(h);
+  indices to_low, to_high;
+  __builtin_memcpy(&to_low, e.low, sizeof to_low);
+  __builtin_memcpy(&to_high, e.high, sizeof to_high);
+  const lanes<W> new_low = __builtin_shuffle(low, high, to_low);
+  high = __builtin_shuffle(low, high, to_high);
+  low = new_low;
+}
+
+template <int W, int h>
+LAB_INLINE void exchange_rows(lanes<W>* rows) {
+#pragma GCC unroll 16
+  for (int r = 0; r < W; ++r)
+    if ((r & h) == 0) exchange_bit<W, h>(rows[r], rows[r + h]);
+}
+
+// Done for every bit, the square is transposed.
+template <int W>
+LAB_INLINE void transpose(lanes<W>* rows) {
+  exchange_rows<W, 1>(rows);
+  exchange_rows<W, 2>(rows);
+  if constexpr (W >= 8) exchange_rows<W, 4>(rows);
+  if constexpr (W >= 16) exchange_rows<W, 8>(rows);
+}
+
+// two_buffer_first_pass for four stages with the loop over J written out W
+// points at a time (Q/16 a multiple of W): lane j works on J0 + j, the
+// twiddles are the same in every lane, and the 16 outputs of each J, which
+// lie side by side, are put together by transposing squares of W × W.
+template <bool halve, int W>
+LAB_INLINE void two_buffer_first_pass_lanes(const float* __restrict sr, const float* __restrict si,
+                                            float* __restrict dr, float* __restrict di,
+                                            const float* __restrict tc, const float* __restrict ts, int Q) {
+  using V = lanes<W>;
+  constexpr int k = 4;
+  static_assert(k == two_buffer_first_stages && W <= (1 << k));
+  constexpr int P = 1 << k;
+  const int span = Q >> k;
+  V wc[2 * P], ws[2 * P];
+  for (int w = 0; w < stage_table(k); ++w) {
+    wc[w] = tc[w] - V{};
+    ws[w] = ts[w] - V{};
+  }
+  for (int J = 0; J < span; J += W) {
+    V ar[P], ai[P];
+#pragma GCC unroll 16
+    for (int t = 0; t < P; ++t) {
+      load<W>(ar[t], sr + J + t * span);
+      load<W>(ai[t], si + J + t * span);
+    }
+#pragma GCC unroll 16
+    for (int d = 0; d < k; ++d) {
+      const int low_count = P >> (d + 1);
+      V br[P], bi[P];
+#pragma GCC unroll 16
+      for (int t = 0; t < low_count; ++t)
+#pragma GCC unroll 16
+        for (int u = 0; u < (1 << d); ++u) {
+          const int from_low = t * (1 << d) + u;
+          const int from_high = (t + low_count) * (1 << d) + u;
+          const int to = t * (2 << d) + u;
+          const int w = stage_table(d) + u;
+          combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w], ws[w], br[to], bi[to]);
+          combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w + (1 << d)],
+                            ws[w + (1 << d)], br[to + (1 << d)], bi[to + (1 << d)]);
+        }
+#pragma GCC unroll 16
+      for (int t = 0; t < P; ++t) {
+        ar[t] = br[t];
+        ai[t] = bi[t];
+      }
+    }
+    // Outputs u of J0 + j go to point 16 × (J0 + j) + u.
+#pragma GCC unroll 16
+    for (int b = 0; b < P / W; ++b) {
+      transpose<W>(ar + b * W);
+      transpose<W>(ai + b * W);
+#pragma GCC unroll 16
+      for (int j = 0; j < W; ++j) {
+        store<W>(dr + P * (J + j) + b * W, ar[b * W + j]);
+        store<W>(di + P * (J + j) + b * W, ai[b * W + j]);
+      }
+    }
+  }
+}
+
 // No lambdas here: a lambda is a function of its own, compiled for the
 // default instruction set whatever the function around it is compiled for.
 template <bool halve, int W>
@@ -330,7 +437,16 @@ template <bool halve, bool negate, int W>
     // the last pass works within its row.
     const TwoBufferPasses later = two_buffer_later_passes(N);
     const bool last_in_place = (1 + later.count) % 2 != N % 2;
-    two_buffer_first_pass<halve, two_buffer_first_stages>(re[0], im[0], re[1], im[1], tc, ts, Q);
+    // With 16 lanes the compiler's own vector loop over J does better than
+    // the written-out one (measured); with 8 or 4 the written-out one.
+    bool written_out = false;
+    if constexpr (W <= 8) {
+      if ((Q >> two_buffer_first_stages) % W == 0) {
+        two_buffer_first_pass_lanes<halve, W>(re[0], im[0], re[1], im[1], tc, ts, Q);
+        written_out = true;
+      }
+    }
+    if (!written_out) two_buffer_first_pass<halve, two_buffer_first_stages>(re[0], im[0], re[1], im[1], tc, ts, Q);
     int from = 1;
     int M = two_buffer_first_stages;
     for (int p = 0; p < later.count; ++p) {
