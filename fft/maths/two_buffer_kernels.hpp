@@ -5,6 +5,9 @@
 // table per pass in the order they read it. Inline templates compiled once per
 // code path (fast_engines.cpp); private to fft_maths.
 
+#include <cstddef>
+#include <utility>
+
 #include "butterfly_kernels.hpp"
 #include "two_buffer_plan.hpp"
 
@@ -258,33 +261,13 @@ LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* _
   }
 }
 
-// The lanes to take from two rows (W and above: the second row): row r
-// and row r + h of a square of W × W floats with bit h of the row and of
-// the lane index exchanged where they differ.
-template <int W>
-struct Exchange {
-  int low[W];
-  int high[W];
-};
-template <int W>
-constexpr Exchange<W> exchange_lanes(int h) {
-  Exchange<W> e{};
-  for (int l = 0; l < W; ++l) {
-    e.low[l] = (l & h) == 0 ? l : W + l - h;
-    e.high[l] = (l & h) == 0 ? l + h : W + l;
-  }
-  return e;
-}
-
-template <int W, int h>
-LAB_INLINE void exchange_bit(lanes<W>& low, lanes<W>& high) {
-  typedef int indices __attribute__((vector_size(4 * W)));
-  static constexpr Exchange<W> e = exchange_lanes<W>(h);
-  indices to_low, to_high;
-  __builtin_memcpy(&to_low, e.low, sizeof to_low);
-  __builtin_memcpy(&to_high, e.high, sizeof to_high);
-  const lanes<W> new_low = __builtin_shuffle(low, high, to_low);
-  high = __builtin_shuffle(low, high, to_high);
+// Rows r and r + h of a square of W × W floats with bit h of the row and
+// of the lane index exchanged where they differ (lanes W and above of a
+// shuffle are the second row's).
+template <int W, int h, std::size_t... l>
+LAB_INLINE void exchange_bit(lanes<W>& low, lanes<W>& high, std::index_sequence<l...>) {
+  const lanes<W> new_low = __builtin_shufflevector(low, high, ((l & h) == 0 ? int(l) : int(W + l - h))...);
+  high = __builtin_shufflevector(low, high, ((l & h) == 0 ? int(l + h) : int(W + l))...);
   low = new_low;
 }
 
@@ -292,7 +275,7 @@ template <int W, int h>
 LAB_INLINE void exchange_rows(lanes<W>* rows) {
 #pragma GCC unroll 16
   for (int r = 0; r < W; ++r)
-    if ((r & h) == 0) exchange_bit<W, h>(rows[r], rows[r + h]);
+    if ((r & h) == 0) exchange_bit<W, h>(rows[r], rows[r + h], std::make_index_sequence<W>{});
 }
 
 // Done for every bit, the square is transposed.
