@@ -2,8 +2,9 @@
 // The two-buffer engine's stages in a faster order: passes of up to four
 // stages in registers, moving the data between the two rows, the first
 // pass with a contiguous twiddle table per stage, the later ones with one
-// table per pass in the order they read it. Inline templates compiled once per
-// code path (fast_engines.cpp); private to fft_maths.
+// table per pass in the order they read it (two_buffer_plan.hpp). Inline
+// templates compiled once per code path (fast_engines.cpp); private to
+// fft_maths.
 
 #include <cstddef>
 #include <utility>
@@ -301,10 +302,11 @@ LAB_INLINE void two_buffer_first_pass_lanes(const float* __restrict sr, const fl
   constexpr int P = 1 << k;
   const int span = Q >> k;
   V wc[2 * P], ws[2 * P];
-  for (int w = 0; w < stage_table(k); ++w) {
-    wc[w] = tc[w] - V{};
-    ws[w] = ts[w] - V{};
-  }
+  for (int w = 0; w < stage_table(k); ++w)
+    for (int l = 0; l < W; ++l) {
+      wc[w][l] = tc[w];
+      ws[w][l] = ts[w];
+    }
   for (int J = 0; J < span; J += W) {
     V ar[P], ai[P];
 #pragma GCC unroll 16
