@@ -403,8 +403,10 @@ template <bool halve, bool negate, int W>
       return two_buffer_pass_tabled<halve, negate, 1, W>(sr, si, dr, di, table, Q, M);
     case 2:
       return two_buffer_pass_tabled<halve, negate, 2, W>(sr, si, dr, di, table, Q, M);
-    default:
+    case 3:
       return two_buffer_pass_tabled<halve, negate, 3, W>(sr, si, dr, di, table, Q, M);
+    default:
+      return two_buffer_pass_tabled<halve, negate, 4, W>(sr, si, dr, di, table, Q, M);
   }
 }
 

@@ -4,8 +4,8 @@
 //
 // Up to four stages: one pass, or for an even N one of N − 1 stages and one
 // of the last. Beyond: a first pass of four stages, then passes of up to
-// three (as even as they come), each in vector lanes with its twiddles in
-// one table of its own.
+// three (as even as they come), for large N sometimes with one of four
+// first, each in vector lanes with its twiddles in one table of its own.
 
 namespace fft {
 
@@ -23,8 +23,19 @@ constexpr TwoBufferPasses two_buffer_later_passes(int N) {
   if (N <= two_buffer_first_stages) return passes;
   const int left = N - two_buffer_first_stages;
   passes.count = (left + 2) / 3;
+  // An odd count of all passes for an even N, or an even one for an odd
+  // N, makes the last pass work within its row. Where the data no longer
+  // fit in the cache, one pass of four stages in place of two shorter
+  // ones saves a whole pass over memory (measured faster from N = 17 on);
+  // below, a pass of four does not pay.
+  const bool last_within_row = (1 + passes.count) % 2 != N % 2;
   int done = 0;
-  for (int p = 0; p < passes.count; ++p) {
+  if (N >= 17 && last_within_row && left - 3 * (passes.count - 1) == 1) {
+    --passes.count;
+    passes.stages[0] = 4;
+    done = 4;
+  }
+  for (int p = done == 0 ? 0 : 1; p < passes.count; ++p) {
     const int remaining = passes.count - p;
     passes.stages[p] = (left - done + remaining - 1) / remaining;
     done += passes.stages[p];
