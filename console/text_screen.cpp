@@ -19,7 +19,12 @@ void TextScreen::scroll_window() {
 }
 
 void TextScreen::clear() {
-  for (int row = 0; row < screen_rows; ++row) blank_row(row);
+  // One row filled cell by cell, the others copied from it: a display that
+  // clears the screen every few points of a long computation spends most
+  // of its time here.
+  blank_row(0);
+  const auto first = cells_.begin();
+  for (int row = 1; row < screen_rows; ++row) std::copy_n(first, screen_columns, first + row * screen_columns);
 }
 
 void TextScreen::set_colours(int foreground, int background) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -145,6 +146,51 @@ TEST(TriangleCosine, WithinOneUlpOfTheTrueCosineUpToMillionsOfRadians) {
   }
   EXPECT_LE(worst, 1.0);
   EXPECT_EQ(triangle_cosine(0.0f), 1.0f);
+}
+
+// The cosine as first written, with both polynomials evaluated and one of
+// them chosen by the quadrant: the generator's floats were defined by it,
+// so the faster form must give the same float for every argument.
+float cosine_with_both_polynomials(float x) {
+  constexpr double pio2_1 = 0x1.921fb54800000p+0, pio2_2 = -0x1.de973dc800000p-31,
+                   pio2_3 = -0x1.9d9cceba3f91fp-62, two_over_pi = 0x1.45f306dc9c883p-1,
+                   round_to_whole = 0x1.8p52;
+  constexpr double s3 = -1.0 / 6, s5 = 1.0 / 120, s7 = -1.0 / 5040, s9 = 1.0 / 362880, s11 = -1.0 / 39916800;
+  constexpr double c2 = -1.0 / 2, c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320, c10 = -1.0 / 3628800,
+                   c12 = 1.0 / 479001600;
+  const double d = x;
+  const double shifted = d * two_over_pi + round_to_whole;
+  const std::uint64_t quadrant = std::bit_cast<std::uint64_t>(shifted);
+  const double k = shifted - round_to_whole;
+  const double r = ((d - k * pio2_1) - k * pio2_2) - k * pio2_3;
+  const double r2 = r * r;
+  const double sine = r + r * r2 * (s3 + r2 * (s5 + r2 * (s7 + r2 * (s9 + r2 * s11))));
+  const double cosine = 1.0 + r2 * (c2 + r2 * (c4 + r2 * (c6 + r2 * (c8 + r2 * (c10 + r2 * c12)))));
+  const double chosen = (quadrant & 1) != 0 ? sine : cosine;
+  const std::uint64_t sign = ((quadrant + 1) & 2) << 62;
+  return std::bit_cast<float>(
+      static_cast<float>(std::bit_cast<double>(std::bit_cast<std::uint64_t>(chosen) ^ sign)));
+}
+
+TEST(TriangleCosine, SameFloatAsWithBothPolynomials) {
+  std::mt19937 random(2024);
+  // Every bit pattern from 0 to 2^23 radians is equally likely, so small
+  // arguments are tried as often as large ones; both signs.
+  std::uniform_int_distribution<std::uint32_t> pattern(0, std::bit_cast<std::uint32_t>(8388608.0f));
+  int differing = 0;
+  for (int n = 0; n < 2000000; ++n) {
+    const float x = std::bit_cast<float>(pattern(random)) * (n % 2 == 0 ? 1.0f : -1.0f);
+    if (std::bit_cast<std::uint32_t>(triangle_cosine(x)) != std::bit_cast<std::uint32_t>(cosine_with_both_polynomials(x)))
+      ++differing;
+  }
+  // Next to the quadrant boundaries, where the choice of polynomial flips.
+  for (int k = 1; k < (1 << 22); k += 1021) {
+    const float x = static_cast<float>(k * 1.57079632679489661923);
+    for (float y : {std::nextafter(x, 0.0f), x, std::nextafter(x, 1e9f)})
+      if (std::bit_cast<std::uint32_t>(triangle_cosine(y)) != std::bit_cast<std::uint32_t>(cosine_with_both_polynomials(y)))
+        ++differing;
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
