@@ -24,10 +24,10 @@ constexpr TwoBufferPasses two_buffer_later_passes(int N) {
   const int left = N - two_buffer_first_stages;
   passes.count = (left + 2) / 3;
   // An odd count of all passes for an even N, or an even one for an odd
-  // N, makes the last pass work within its row. Where the data no longer
-  // fit in the cache, one pass of four stages in place of two shorter
-  // ones saves a whole pass over memory (measured faster from N = 17 on);
-  // below, a pass of four does not pay.
+  // N, makes the last pass work within its row. Where the two rows no
+  // longer fit in the second-level cache (from N = 17), one pass of four
+  // stages leaves one pass fewer over memory and the parity right (faster
+  // at N = 20 on 16 and 8 lanes); below, passes of four were slower.
   const bool last_within_row = (1 + passes.count) % 2 != N % 2;
   int done = 0;
   if (N >= 17 && last_within_row && left - 3 * (passes.count - 1) == 1) {
