@@ -22,8 +22,12 @@ using namespace kernels;
                  : in_place_engine<false, W>(re, im, WC, WS, LC, LS, TC, TS, fsign, N);                            \
   }                                                                                                                \
   attributes int two_buffer_##suffix(float* const re[2], float* const im[2], const float* tc, const float* ts,     \
-                                     bool halve, int N) {                                                          \
-    return halve ? two_buffer_engine<true, W>(re, im, tc, ts, N) : two_buffer_engine<false, W>(re, im, tc, ts, N);    \
+                                     const float* pass, bool inverse, bool halve, int N) {                         \
+    if (inverse)                                                                                                   \
+      return halve ? two_buffer_engine<true, true, W>(re, im, tc, ts, pass, N)                                     \
+                   : two_buffer_engine<false, true, W>(re, im, tc, ts, pass, N);                                   \
+    return halve ? two_buffer_engine<true, false, W>(re, im, tc, ts, pass, N)                                      \
+                 : two_buffer_engine<false, false, W>(re, im, tc, ts, pass, N);                                    \
   }
 
 #if defined(__x86_64__)
@@ -50,16 +54,16 @@ bool fast_in_place_stages(float* re, float* im, const float* WC, const float* WS
 }
 
 int fast_two_buffer_stages(float* const re[2], float* const im[2], const float* stage_WC, const float* signed_WS,
-                           bool halve, int N) {
+                           const float* pass_WCS, bool inverse, bool halve, int N) {
   switch (active_code_path()) {
 #if defined(__x86_64__)
     case CodePath::avx512:
-      return two_buffer_avx512(re, im, stage_WC, signed_WS, halve, N);
+      return two_buffer_avx512(re, im, stage_WC, signed_WS, pass_WCS, inverse, halve, N);
     case CodePath::avx2:
-      return two_buffer_avx2(re, im, stage_WC, signed_WS, halve, N);
+      return two_buffer_avx2(re, im, stage_WC, signed_WS, pass_WCS, inverse, halve, N);
 #endif
     default:
-      return two_buffer_sse2(re, im, stage_WC, signed_WS, halve, N);
+      return two_buffer_sse2(re, im, stage_WC, signed_WS, pass_WCS, inverse, halve, N);
   }
 }
 

@@ -17,10 +17,11 @@ bool fast_in_place_stages(float* re, float* im, const float* WC, const float* WS
 
 // All N stages of the two-buffer engine from row 0 through row 1 and back
 // (rows[0] is where the data are, rows[1] the other row), with the
-// per-stage twiddle tables, the sine table already multiplied by FSIGN;
-// returns the index (0 or 1) of the row holding the result, which is the
-// row the reference engine leaves it in.
+// per-stage twiddle tables, the sine table already multiplied by FSIGN,
+// and the later passes' tables (Twiddles::pass_WCS, sines as they are,
+// negated when inverse, i.e. FSIGN = −1); returns the index (0 or 1) of the
+// row holding the result, which is the row the reference engine leaves it in.
 int fast_two_buffer_stages(float* const re[2], float* const im[2], const float* stage_WC, const float* signed_WS,
-                           bool halve, int N);
+                           const float* pass_WCS, bool inverse, bool halve, int N);
 
 }  // namespace fft

@@ -15,6 +15,7 @@
 #include "code_path_testing.hpp"
 #include "fft_engines.hpp"
 #include "reference_engines.hpp"
+#include "two_buffer_plan.hpp"
 
 namespace fft {
 namespace {
@@ -194,6 +195,31 @@ TEST(FastEngines, InPlaceGivesTheReferenceFloatsInEveryOutput) {
         EXPECT_EQ(none.run, -1) << name(N, sparse) << " without lane or tile tables: " << describe(none);
       }
     });
+  }
+}
+
+// The sizes compared above reach every shape of pass; for the others the
+// plan must still take every stage once, in passes the kernels have (one
+// to four stages), with the table the twiddles are laid out for.
+TEST(FastEngines, TheTwoBufferPlanTakesEveryStageOnceAtEverySize) {
+  for (int N = 1; N <= 30; ++N) {
+    const TwoBufferPasses passes = two_buffer_later_passes(N);
+    int stages = N <= two_buffer_first_stages ? N : two_buffer_first_stages;
+    long table = 0;
+    for (int p = 0; p < passes.count; ++p) {
+      EXPECT_GE(passes.stages[p], 1) << "N = " << N << ", pass " << p;
+      EXPECT_LE(passes.stages[p], 4) << "N = " << N << ", pass " << p;
+      table += two_buffer_pass_table_size(stages, passes.stages[p]);
+      stages += passes.stages[p];
+    }
+    EXPECT_EQ(stages, N) << "N = " << N;
+    EXPECT_EQ(table, two_buffer_pass_tables_size(N)) << "N = " << N;
+    // Tables of another size would send the engine back to the reference.
+    if (N <= 20) {
+      EXPECT_EQ(make_twiddles(1 << N, CleanUp::no, TwiddleOrder::natural).pass_WCS.size(),
+                static_cast<std::size_t>(table))
+          << "N = " << N;
+    }
   }
 }
 

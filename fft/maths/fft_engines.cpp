@@ -3,6 +3,7 @@
 #include "bit_reverse.hpp"
 #include "fast_engines.hpp"
 #include "reference_engines.hpp"
+#include "two_buffer_plan.hpp"
 
 namespace fft {
 namespace {
@@ -22,7 +23,8 @@ void fft_two_buffer(const Twiddles& tables, Direction direction, FftRows& FC, Ff
   // reference engine's in-place first stage handles that case.
   const bool stage_tables = tables.stage_WC.size() == static_cast<std::size_t>(2 * tables.Q - 2) &&
                             tables.stage_WS.size() == tables.stage_WC.size() &&
-                            tables.stage_minus_WS.size() == tables.stage_WC.size();
+                            tables.stage_minus_WS.size() == tables.stage_WC.size() &&
+                            tables.pass_WCS.size() == static_cast<std::size_t>(two_buffer_pass_tables_size(N));
   if (buffers.BSRC == buffers.BDST || !standard(direction) || !stage_tables || N < 1) {
     fft_two_buffer_reference(tables, direction, FC, FS, buffers);
     return;
@@ -31,7 +33,8 @@ void fft_two_buffer(const Twiddles& tables, Direction direction, FftRows& FC, Ff
   float* const im[2] = {FS.row(buffers.BSRC).data(), FS.row(buffers.BDST).data()};
   // WS × FSIGN with FSIGN = ±1 is WS or its negative, exactly.
   const float* signed_WS = direction.FSIGN == 1.0f ? tables.stage_WS.data() : tables.stage_minus_WS.data();
-  fast_two_buffer_stages(re, im, tables.stage_WC.data(), signed_WS, direction.FDIV == 2.0f, N);
+  fast_two_buffer_stages(re, im, tables.stage_WC.data(), signed_WS, tables.pass_WCS.data(), direction.FSIGN == -1.0f,
+                         direction.FDIV == 2.0f, N);
   // One swap per stage, as the stages define.
   if (N % 2 != 0) {
     buffers.BSRC = buffers.BDST;

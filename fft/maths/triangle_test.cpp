@@ -108,6 +108,26 @@ TEST(Triangle, ParallelGenerationEqualsThePointByPointSum) {
   for (int I = 0; I <= Q; ++I) ASSERT_EQ(g.progress.points[I], I);
 }
 
+// A display may end the program part way through (Ctrl-C during the
+// preparation): the exception reaches the caller once the workers have
+// stopped, and the display is called no more.
+TEST(Triangle, DisplayEndingTheGenerationStopsTheWorkers) {
+  struct Ended {};
+  class EndingAt final : public ProgressDisplay {
+   public:
+    void start(int) override {}
+    void show_progress(int I) override {
+      ++calls;
+      if (I == 1000) throw Ended{};
+    }
+    int calls = 0;
+  } display;
+  const int Q = 1 << 16;
+  std::vector<float> real(static_cast<std::size_t>(Q) + 1), imaginary(real.size());
+  EXPECT_THROW(fill_triangle(angle_step(Q), {real, imaginary, Q}, triangle_jmax(Q, false), display), Ended);
+  EXPECT_EQ(display.calls, 1001);
+}
+
 // The distance from a to the true cosine in units of the last place of a
 // float near the true value.
 double ulps_off(float computed, float x) {

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "bit_reverse.hpp"
+#include "two_buffer_plan.hpp"
 
 namespace fft {
 namespace {
 
 void make_stage_tables(Twiddles& tables);
+void make_pass_tables(Twiddles& tables);
 void make_last_stage_tables(Twiddles& tables);
 
 }  // namespace
@@ -37,7 +39,10 @@ Twiddles make_twiddles(int Q, CleanUp clean_up, TwiddleOrder order) {
     bit_reverse_permute(tables.WC, tables.N);
     bit_reverse_permute(tables.WS, tables.N);
   }
-  if (order == TwiddleOrder::natural) make_stage_tables(tables);
+  if (order == TwiddleOrder::natural) {
+    make_stage_tables(tables);
+    make_pass_tables(tables);
+  }
   if (order == TwiddleOrder::bit_reversed) make_last_stage_tables(tables);
   return tables;
 }
@@ -59,6 +64,26 @@ void make_stage_tables(Twiddles& tables) {
     }
   }
   for (float ws : tables.stage_WS) tables.stage_minus_WS.push_back(-ws);
+}
+
+void make_pass_tables(Twiddles& tables) {
+  const TwoBufferPasses passes = two_buffer_later_passes(tables.N);
+  tables.pass_WCS.reserve(static_cast<std::size_t>(two_buffer_pass_tables_size(tables.N)));
+  int M = two_buffer_first_stages;
+  for (int p = 0; p < passes.count; ++p) {
+    const int k = passes.stages[p];
+    const int G = 1 << M;
+    for (int I0 = 0; I0 < G; I0 += 16)
+      for (int d = 0; d < k; ++d)
+        for (int u = 0; u < (1 << d); ++u)
+          for (int e = 0; e <= 1; ++e) {
+            // Stage M + d's table starts at 2^(M+d+1) − 2.
+            const std::size_t from = static_cast<std::size_t>((2 << (M + d)) - 2 + e * (G << d) + u * G + I0);
+            for (int l = 0; l < 16; ++l) tables.pass_WCS.push_back(tables.stage_WC[from + static_cast<std::size_t>(l)]);
+            for (int l = 0; l < 16; ++l) tables.pass_WCS.push_back(tables.stage_WS[from + static_cast<std::size_t>(l)]);
+          }
+    M += k;
+  }
 }
 
 void make_last_stage_tables(Twiddles& tables) {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "cache_line_allocator.hpp"
+
 namespace fft {
 
 // π as the programs hold it: the single-precision value.
@@ -32,6 +34,15 @@ struct Twiddles {
   std::vector<float> stage_WC;
   std::vector<float> stage_WS;
   std::vector<float> stage_minus_WS;  // −stage_WS, for the inverse run
+  // Natural order only, N above 4: the same entries again in the order the
+  // two-buffer engine's later passes read them (two_buffer_plan.hpp), so
+  // that each pass reads its twiddles as one stream. For a pass of k stages
+  // from stage M (G = 2^M), for each run of 16 values of I from I0, for
+  // each stage d < k of the pass and u < 2^d, the entries u × G + I and
+  // 2^d × G + u × G + I of stage M + d's table: of each, 16 cosines (I0 …
+  // I0 + 15) then 16 sines. The passes one after another; the sines as
+  // they are (the inverse run negates them as it reads them).
+  std::vector<float, CacheLineAllocator<float>> pass_WCS;
   // Bit-reversed order only, N at least 4: for the in-place engine's last
   // four stages, by groups of g = 16 blocks of 16 points (g = Q/16 for N
   // below 8): for each group, for each slot s = 2^d − 1 + sb (d < 4,

@@ -1,10 +1,16 @@
 #pragma once
 // The two-buffer engine's stages in a faster order: passes of up to four
-// stages in registers, moving the data between the two rows, with a
-// contiguous twiddle table per stage. Inline templates compiled once per
-// code path (fast_engines.cpp); private to fft_maths.
+// stages in registers, moving the data between the two rows, the first
+// pass with a contiguous twiddle table per stage, the later ones with one
+// table per pass in the order they read it (two_buffer_plan.hpp). Inline
+// templates compiled once per code path (fast_engines.cpp); private to
+// fft_maths.
+
+#include <cstddef>
+#include <utility>
 
 #include "butterfly_kernels.hpp"
+#include "two_buffer_plan.hpp"
 
 namespace fft::kernels {
 
@@ -136,6 +142,72 @@ LAB_INLINE void two_buffer_pass_lanes(const float* sr, const float* si, float* d
   }
 }
 
+// two_buffer_pass_lanes with the twiddles from the pass's own table
+// (Twiddles::pass_WCS): all the twiddles of one run of W values of I lie
+// together, read in the order the butterflies use them. The sines are
+// negated here for the inverse run (negate), which is exact. As in
+// two_buffer_pass_lanes, the data pointers may be the same row when the
+// pass ends the transform.
+template <bool halve, bool negate, int k, int W>
+LAB_INLINE void two_buffer_pass_tabled(const float* sr, const float* si, float* dr, float* di,
+                                       const float* __restrict table, int Q, int M) {
+  using V = lanes<W>;
+  constexpr int P = 1 << k;
+  // Floats of the table per run of 16 values of I.
+  constexpr int run_size = (P - 1) * 64;
+  const int G = 1 << M;
+  const int span = Q >> k;
+  for (int J = 0; J < span; J += G) {
+    for (int I = 0; I < G; I += W) {
+      const float* twiddles = table + (I / 16) * run_size + I % 16;
+      V ar[P], ai[P];
+#pragma GCC unroll 16
+      for (int t = 0; t < P; ++t) {
+        load<W>(ar[t], sr + J + I + t * span);
+        load<W>(ai[t], si + J + I + t * span);
+      }
+#pragma GCC unroll 16
+      for (int d = 0; d < k; ++d) {
+        const int low_count = P >> (d + 1);
+        V br[P], bi[P];
+#pragma GCC unroll 16
+        for (int u = 0; u < (1 << d); ++u) {
+          // The two entries of column 2^d − 1 + u, 32 floats each.
+          const float* w = twiddles + ((1 << d) - 1 + u) * 64;
+          V wc0, ws0, wc1, ws1;
+          load<W>(wc0, w);
+          load<W>(ws0, w + 16);
+          load<W>(wc1, w + 32);
+          load<W>(ws1, w + 48);
+          if constexpr (negate) {
+            ws0 = -ws0;
+            ws1 = -ws1;
+          }
+#pragma GCC unroll 16
+          for (int t = 0; t < low_count; ++t) {
+            const int from_low = t * (1 << d) + u;
+            const int from_high = (t + low_count) * (1 << d) + u;
+            const int to = t * (2 << d) + u;
+            combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc0, ws0, br[to], bi[to]);
+            combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc1, ws1,
+                              br[to + (1 << d)], bi[to + (1 << d)]);
+          }
+        }
+#pragma GCC unroll 16
+        for (int t = 0; t < P; ++t) {
+          ar[t] = br[t];
+          ai[t] = bi[t];
+        }
+      }
+#pragma GCC unroll 16
+      for (int u = 0; u < P; ++u) {
+        store<W>(dr + P * J + u * G + I, ar[u]);
+        store<W>(di + P * J + u * G + I, ai[u]);
+      }
+    }
+  }
+}
+
 // The same pass for M = 0 (G = 1, I = 0), where the vector loop runs over J.
 template <bool halve, int k>
 LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* __restrict si, float* __restrict dr,
@@ -190,6 +262,94 @@ LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* _
   }
 }
 
+// Rows r and r + h of a square of W × W floats with bit h of the row and
+// of the lane index exchanged where they differ (lanes W and above of a
+// shuffle are the second row's).
+template <int W, int h, std::size_t... l>
+LAB_INLINE void exchange_bit(lanes<W>& low, lanes<W>& high, std::index_sequence<l...>) {
+  const lanes<W> new_low = __builtin_shufflevector(low, high, ((l & h) == 0 ? int(l) : int(W + l - h))...);
+  high = __builtin_shufflevector(low, high, ((l & h) == 0 ? int(l + h) : int(W + l))...);
+  low = new_low;
+}
+
+template <int W, int h>
+LAB_INLINE void exchange_rows(lanes<W>* rows) {
+#pragma GCC unroll 16
+  for (int r = 0; r < W; ++r)
+    if ((r & h) == 0) exchange_bit<W, h>(rows[r], rows[r + h], std::make_index_sequence<W>{});
+}
+
+// Done for every bit, the square is transposed.
+template <int W>
+LAB_INLINE void transpose(lanes<W>* rows) {
+  exchange_rows<W, 1>(rows);
+  exchange_rows<W, 2>(rows);
+  if constexpr (W >= 8) exchange_rows<W, 4>(rows);
+  if constexpr (W >= 16) exchange_rows<W, 8>(rows);
+}
+
+// two_buffer_first_pass for four stages with the loop over J written out W
+// points at a time (Q/16 a multiple of W): lane j works on J0 + j, the
+// twiddles are the same in every lane, and the 16 outputs of each J, which
+// lie side by side, are put together by transposing squares of W × W.
+template <bool halve, int W>
+LAB_INLINE void two_buffer_first_pass_lanes(const float* __restrict sr, const float* __restrict si,
+                                            float* __restrict dr, float* __restrict di,
+                                            const float* __restrict tc, const float* __restrict ts, int Q) {
+  using V = lanes<W>;
+  constexpr int k = 4;
+  static_assert(k == two_buffer_first_stages && W <= (1 << k));
+  constexpr int P = 1 << k;
+  const int span = Q >> k;
+  V wc[2 * P], ws[2 * P];
+  for (int w = 0; w < stage_table(k); ++w)
+    for (int l = 0; l < W; ++l) {
+      wc[w][l] = tc[w];
+      ws[w][l] = ts[w];
+    }
+  for (int J = 0; J < span; J += W) {
+    V ar[P], ai[P];
+#pragma GCC unroll 16
+    for (int t = 0; t < P; ++t) {
+      load<W>(ar[t], sr + J + t * span);
+      load<W>(ai[t], si + J + t * span);
+    }
+#pragma GCC unroll 16
+    for (int d = 0; d < k; ++d) {
+      const int low_count = P >> (d + 1);
+      V br[P], bi[P];
+#pragma GCC unroll 16
+      for (int t = 0; t < low_count; ++t)
+#pragma GCC unroll 16
+        for (int u = 0; u < (1 << d); ++u) {
+          const int from_low = t * (1 << d) + u;
+          const int from_high = (t + low_count) * (1 << d) + u;
+          const int to = t * (2 << d) + u;
+          const int w = stage_table(d) + u;
+          combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w], ws[w], br[to], bi[to]);
+          combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w + (1 << d)],
+                            ws[w + (1 << d)], br[to + (1 << d)], bi[to + (1 << d)]);
+        }
+#pragma GCC unroll 16
+      for (int t = 0; t < P; ++t) {
+        ar[t] = br[t];
+        ai[t] = bi[t];
+      }
+    }
+    // Outputs u of J0 + j go to point 16 × (J0 + j) + u.
+#pragma GCC unroll 16
+    for (int b = 0; b < P / W; ++b) {
+      transpose<W>(ar + b * W);
+      transpose<W>(ai + b * W);
+#pragma GCC unroll 16
+      for (int j = 0; j < W; ++j) {
+        store<W>(dr + P * (J + j) + b * W, ar[b * W + j]);
+        store<W>(di + P * (J + j) + b * W, ai[b * W + j]);
+      }
+    }
+  }
+}
+
 // No lambdas here: a lambda is a function of its own, compiled for the
 // default instruction set whatever the function around it is compiled for.
 template <bool halve, int W>
@@ -235,40 +395,52 @@ template <bool halve, int W>
   }
 }
 
-template <bool halve, int W>
-[[gnu::always_inline]] inline void two_buffer_pass_lanes_of(int k, const float* sr, const float* si, float* dr,
-                                                            float* di, const float* tc, const float* ts, int Q,
-                                                            int M) {
+template <bool halve, bool negate, int W>
+[[gnu::always_inline]] inline void two_buffer_pass_tabled_of(int k, const float* sr, const float* si, float* dr,
+                                                             float* di, const float* table, int Q, int M) {
   switch (k) {
     case 1:
-      return two_buffer_pass_lanes<halve, 1, W>(sr, si, dr, di, tc, ts, Q, M);
+      return two_buffer_pass_tabled<halve, negate, 1, W>(sr, si, dr, di, table, Q, M);
     case 2:
-      return two_buffer_pass_lanes<halve, 2, W>(sr, si, dr, di, tc, ts, Q, M);
+      return two_buffer_pass_tabled<halve, negate, 2, W>(sr, si, dr, di, table, Q, M);
+    case 3:
+      return two_buffer_pass_tabled<halve, negate, 3, W>(sr, si, dr, di, table, Q, M);
     default:
-      return two_buffer_pass_lanes<halve, 3, W>(sr, si, dr, di, tc, ts, Q, M);
+      return two_buffer_pass_tabled<halve, negate, 4, W>(sr, si, dr, di, table, Q, M);
   }
 }
 
 // Each pass moves the data to the other row, unless it works within its
 // row, so the passes that move them must have the parity of N for the
 // result to end in the row the stage-by-stage engine leaves it in.
-template <bool halve, int W>
+// tc and ts are the stage tables (ts signed), pass_table the later passes'
+// (Twiddles::pass_WCS, unsigned: negate for the inverse run).
+template <bool halve, bool negate, int W>
 [[gnu::always_inline]] inline int two_buffer_engine(float* const re[2], float* const im[2], const float* tc,
-                                                    const float* ts, int N) {
+                                                    const float* ts, const float* pass_table, int N) {
   const int Q = 1 << N;
-  if (N > 4) {
-    // Four stages, then passes of up to three in vector lanes; when the
-    // number of passes would leave the result in the other row, the last
-    // pass works within its row.
-    const int later = (N - 4 + 2) / 3;
-    const bool last_in_place = (1 + later) % 2 != N % 2;
-    two_buffer_first_pass<halve, 4>(re[0], im[0], re[1], im[1], tc, ts, Q);
+  if (N > two_buffer_first_stages) {
+    // When the number of passes would leave the result in the other row,
+    // the last pass works within its row.
+    const TwoBufferPasses later = two_buffer_later_passes(N);
+    const bool last_in_place = (1 + later.count) % 2 != N % 2;
+    // With 16 lanes the compiler's own vector loop over J does better than
+    // the written-out one (measured); with 8 or 4 the written-out one.
+    bool written_out = false;
+    if constexpr (W <= 8) {
+      if ((Q >> two_buffer_first_stages) % W == 0) {
+        two_buffer_first_pass_lanes<halve, W>(re[0], im[0], re[1], im[1], tc, ts, Q);
+        written_out = true;
+      }
+    }
+    if (!written_out) two_buffer_first_pass<halve, two_buffer_first_stages>(re[0], im[0], re[1], im[1], tc, ts, Q);
     int from = 1;
-    int M = 4;
-    for (int p = 0; p < later; ++p) {
-      const int k = (N - M + (later - p) - 1) / (later - p);
-      const int to = p == later - 1 && last_in_place ? from : 1 - from;
-      two_buffer_pass_lanes_of<halve, W>(k, re[from], im[from], re[to], im[to], tc, ts, Q, M);
+    int M = two_buffer_first_stages;
+    for (int p = 0; p < later.count; ++p) {
+      const int k = later.stages[p];
+      const int to = p == later.count - 1 && last_in_place ? from : 1 - from;
+      two_buffer_pass_tabled_of<halve, negate, W>(k, re[from], im[from], re[to], im[to], pass_table, Q, M);
+      pass_table += two_buffer_pass_table_size(M, k);
       from = to;
       M += k;
     }
