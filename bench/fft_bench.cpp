@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -57,14 +58,19 @@ void two_buffer(benchmark::State& state, int N) {
   }
 }
 
+// The in-place engine's data in a row of FftRows, as the programs hold them.
 void in_place(benchmark::State& state, int N) {
   const int Q = 1 << N;
   const fft::Twiddles tables = fft::make_twiddles(Q, fft::CleanUp::yes, fft::TwiddleOrder::bit_reversed);
-  auto FC = random_values(static_cast<std::size_t>(Q) + 1, 1);
-  auto FS = random_values(static_cast<std::size_t>(Q) + 1, 2);
+  fft::FftRows FC(2, Q);
+  fft::FftRows FS(2, Q);
+  const auto re = random_values(static_cast<std::size_t>(Q) + 1, 1);
+  const auto im = random_values(static_cast<std::size_t>(Q) + 1, 2);
+  std::copy(re.begin(), re.end(), FC.row(1).begin());
+  std::copy(im.begin(), im.end(), FS.row(1).begin());
   bool forward = true;
   for (auto _ : state) {
-    fft::fft_in_place(tables, forward ? fft::forward_direction : fft::inverse_direction, FC, FS);
+    fft::fft_in_place(tables, forward ? fft::forward_direction : fft::inverse_direction, FC.row(1), FS.row(1));
     forward = !forward;
     benchmark::ClobberMemory();
   }
@@ -73,11 +79,15 @@ void in_place(benchmark::State& state, int N) {
 // The in-place engine's last step alone: both rows put into natural order.
 void bit_reverse(benchmark::State& state, int N) {
   const int Q = 1 << N;
-  auto FC = random_values(static_cast<std::size_t>(Q) + 1, 1);
-  auto FS = random_values(static_cast<std::size_t>(Q) + 1, 2);
+  fft::FftRows FC(2, Q);
+  fft::FftRows FS(2, Q);
+  const auto re = random_values(static_cast<std::size_t>(Q) + 1, 1);
+  const auto im = random_values(static_cast<std::size_t>(Q) + 1, 2);
+  std::copy(re.begin(), re.end(), FC.row(1).begin());
+  std::copy(im.begin(), im.end(), FS.row(1).begin());
   for (auto _ : state) {
-    fft::bit_reverse_permute(FC, N);
-    fft::bit_reverse_permute(FS, N);
+    fft::bit_reverse_permute(FC.row(1), N);
+    fft::bit_reverse_permute(FS.row(1), N);
     benchmark::ClobberMemory();
   }
 }
