@@ -12,8 +12,8 @@ unsigned reversed_index(unsigned i, int N);
 // and Q stay where they are. Applied twice it restores the row.
 void bit_reverse_permute(std::span<float> row, int N);
 
-// The same with vector shuffles where the code path has wide vectors and N
-// is at least 8; returns false (and leaves the row) otherwise.
+// The same with vector shuffles where N is at least 8 (and the compiler
+// has the shuffles this needs); returns false (and leaves the row) otherwise.
 bool bit_reverse_by_vector_tiles(std::span<float> row, int N);
 
 }  // namespace fft

@@ -1,5 +1,6 @@
-// The bit reversal's tiles moved with vector shuffles, for the code paths
-// with wide vectors. Same permutation as bit_reverse_permute's scalar tiles.
+// The bit reversal's tiles moved with vector shuffles, rows of 16, 8 or 4
+// lanes as the code path has. Same permutation as bit_reverse_permute's
+// scalar tiles.
 #include <cstring>
 
 #include "bit_reverse.hpp"
@@ -66,6 +67,21 @@ struct HalfTile {
   }
 };
 
+// The same with 4-lane quarters.
+struct QuarterTile {
+  tiles::Quarter rows[tile][4];
+
+  LAB_INLINE void load(const float* v, unsigned row_stride, unsigned middle) {
+    for (unsigned c = 0; c < tile; ++c)
+      std::memcpy(&rows[c], v + reversed_row[c] * row_stride + (middle << tile_bits), sizeof rows[c]);
+    tiles::transpose(rows);
+  }
+  LAB_INLINE void store(float* v, unsigned row_stride, unsigned middle) const {
+    for (unsigned h = 0; h < tile; ++h)
+      std::memcpy(v + h * row_stride + (middle << tile_bits), &rows[reversed_row[h]], sizeof rows[h]);
+  }
+};
+
 template <class Tile>
 LAB_INLINE void permute_by_tiles(float* v, int N) {
   const int middle_bits = N - 2 * tile_bits;
@@ -90,6 +106,7 @@ LAB_INLINE void permute_by_tiles(float* v, int N) {
   permute_by_tiles<WideTile>(v, N);
 }
 [[gnu::target("avx2")]] void tiles_avx2(float* v, int N) { permute_by_tiles<HalfTile>(v, N); }
+void tiles_sse2(float* v, int N) { permute_by_tiles<QuarterTile>(v, N); }
 
 }  // namespace
 #endif
@@ -105,7 +122,8 @@ bool bit_reverse_by_vector_tiles(std::span<float> row, int N) {
       tiles_avx2(row.data(), N);
       return true;
     default:
-      return false;
+      tiles_sse2(row.data(), N);
+      return true;
   }
 #else
   (void)row;

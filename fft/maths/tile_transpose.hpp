@@ -92,6 +92,43 @@ inline constexpr HalfLanes half_keep_high[3] = {
     high[i] = t;
   }
 }
+
+// And with each row as four quarters of 4 lanes, for the code paths with
+// 4-lane vectors: the sixteen 4 × 4 blocks each transposed, and each block
+// off the diagonal changing places with its mirror.
+typedef float Quarter __attribute__((vector_size(16)));
+typedef int QuarterLanes __attribute__((vector_size(16)));
+
+inline constexpr QuarterLanes quarter_keep_low[2] = {{0, 4, 2, 6}, {0, 1, 4, 5}};
+inline constexpr QuarterLanes quarter_keep_high[2] = {{1, 5, 3, 7}, {2, 3, 6, 7}};
+
+// Row i of the tile is rows[i][0 … 3], lanes 4k … 4k + 3 in rows[i][k].
+[[gnu::always_inline]] inline void transpose(Quarter (&rows)[16][4]) {
+#pragma GCC unroll 4
+  for (int I = 0; I < 4; ++I)
+#pragma GCC unroll 4
+    for (int J = 0; J < 4; ++J)
+#pragma GCC unroll 2
+      for (int j = 0; j < 2; ++j)
+#pragma GCC unroll 4
+        for (int i = 0; i < 4; ++i)
+          if ((i & (1 << j)) == 0) {
+            const Quarter a = rows[4 * I + i][J];
+            const Quarter b = rows[4 * I + i + (1 << j)][J];
+            rows[4 * I + i][J] = __builtin_shuffle(a, b, quarter_keep_low[j]);
+            rows[4 * I + i + (1 << j)][J] = __builtin_shuffle(a, b, quarter_keep_high[j]);
+          }
+#pragma GCC unroll 4
+  for (int I = 0; I < 4; ++I)
+#pragma GCC unroll 4
+    for (int J = I + 1; J < 4; ++J)
+#pragma GCC unroll 4
+      for (int i = 0; i < 4; ++i) {
+        const Quarter t = rows[4 * I + i][J];
+        rows[4 * I + i][J] = rows[4 * J + i][I];
+        rows[4 * J + i][I] = t;
+      }
+}
 #endif
 
 }  // namespace fft::tiles
