@@ -81,15 +81,51 @@ LAB_INLINE void two_buffer_pass(const float* __restrict sr, const float* __restr
   }
 }
 
+// The k stages of one pass on 2^k vectors of W values in registers.
+// load_twiddles(d, u, wc0, ws0, wc1, ws1) gives the twiddles of stage
+// M + d for column u (entries u × G + I and 2^d × G + u × G + I of that
+// stage, for the W values of I at hand), the sines multiplied by FSIGN.
+template <bool halve, int k, int W, typename TwiddleLoads>
+LAB_INLINE void two_buffer_lane_stages(lanes<W>* ar, lanes<W>* ai, TwiddleLoads load_twiddles) {
+  using V = lanes<W>;
+  constexpr int P = 1 << k;
+#pragma GCC unroll 16
+  for (int d = 0; d < k; ++d) {
+    const int low_count = P >> (d + 1);
+    V br[P], bi[P];
+#pragma GCC unroll 16
+    for (int u = 0; u < (1 << d); ++u) {
+      V wc0, ws0, wc1, ws1;
+      load_twiddles(d, u, wc0, ws0, wc1, ws1);
+#pragma GCC unroll 16
+      for (int t = 0; t < low_count; ++t) {
+        const int from_low = t * (1 << d) + u;
+        const int from_high = (t + low_count) * (1 << d) + u;
+        const int to = t * (2 << d) + u;
+        combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc0, ws0, br[to], bi[to]);
+        combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc1, ws1, br[to + (1 << d)],
+                          bi[to + (1 << d)]);
+      }
+    }
+#pragma GCC unroll 16
+    for (int t = 0; t < P; ++t) {
+      ar[t] = br[t];
+      ai[t] = bi[t];
+    }
+  }
+}
+
 // two_buffer_pass with the loop over I written out W points at a time
 // (G a multiple of W): the compiler's own vector loop spent more on
 // setting up each short run of I than on the butterflies.
+// twiddles_at(I) gives the twiddle loads of two_buffer_lane_stages for
+// the run of W values from I.
 // The data pointers may be the same row: when the pass ends the transform
 // (M + k = N, so span = G and J = 0) each iteration reads points
 // I + t × G and writes the same points u × G + I, after all its reads.
-template <bool halve, int k, int W>
-LAB_INLINE void two_buffer_pass_lanes(const float* sr, const float* si, float* dr, float* di,
-                                      const float* __restrict tc, const float* __restrict ts, int Q, int M) {
+template <bool halve, int k, int W, typename TwiddlesAt>
+LAB_INLINE void two_buffer_lane_pass(const float* sr, const float* si, float* dr, float* di, int Q, int M,
+                                     TwiddlesAt twiddles_at) {
   using V = lanes<W>;
   constexpr int P = 1 << k;
   const int G = 1 << M;
@@ -102,37 +138,7 @@ LAB_INLINE void two_buffer_pass_lanes(const float* sr, const float* si, float* d
         load<W>(ar[t], sr + J + I + t * span);
         load<W>(ai[t], si + J + I + t * span);
       }
-#pragma GCC unroll 16
-      for (int d = 0; d < k; ++d) {
-        const float* c = tc + stage_table(M + d);
-        const float* s = ts + stage_table(M + d);
-        const int Gd = G << d;
-        const int low_count = P >> (d + 1);
-        V br[P], bi[P];
-#pragma GCC unroll 16
-        for (int u = 0; u < (1 << d); ++u) {
-          const int w = u * G + I;
-          V wc0, ws0, wc1, ws1;
-          load<W>(wc0, c + w);
-          load<W>(ws0, s + w);
-          load<W>(wc1, c + Gd + w);
-          load<W>(ws1, s + Gd + w);
-#pragma GCC unroll 16
-          for (int t = 0; t < low_count; ++t) {
-            const int from_low = t * (1 << d) + u;
-            const int from_high = (t + low_count) * (1 << d) + u;
-            const int to = t * (2 << d) + u;
-            combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc0, ws0, br[to], bi[to]);
-            combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc1, ws1,
-                              br[to + (1 << d)], bi[to + (1 << d)]);
-          }
-        }
-#pragma GCC unroll 16
-        for (int t = 0; t < P; ++t) {
-          ar[t] = br[t];
-          ai[t] = bi[t];
-        }
-      }
+      two_buffer_lane_stages<halve, k, W>(ar, ai, twiddles_at(I));
 #pragma GCC unroll 16
       for (int u = 0; u < P; ++u) {
         store<W>(dr + P * J + u * G + I, ar[u]);
@@ -142,70 +148,50 @@ LAB_INLINE void two_buffer_pass_lanes(const float* sr, const float* si, float* d
   }
 }
 
-// two_buffer_pass_lanes with the twiddles from the pass's own table
+// The lane pass with the twiddles from the per-stage tables.
+template <bool halve, int k, int W>
+LAB_INLINE void two_buffer_pass_lanes(const float* sr, const float* si, float* dr, float* di,
+                                      const float* __restrict tc, const float* __restrict ts, int Q, int M) {
+  using V = lanes<W>;
+  const int G = 1 << M;
+  two_buffer_lane_pass<halve, k, W>(sr, si, dr, di, Q, M, [tc, ts, G, M](int I) {
+    return [tc, ts, G, M, I](int d, int u, V& wc0, V& ws0, V& wc1, V& ws1) {
+      const float* c = tc + stage_table(M + d);
+      const float* s = ts + stage_table(M + d);
+      const int w = u * G + I;
+      load<W>(wc0, c + w);
+      load<W>(ws0, s + w);
+      load<W>(wc1, c + (G << d) + w);
+      load<W>(ws1, s + (G << d) + w);
+    };
+  });
+}
+
+// The lane pass with the twiddles from the pass's own table
 // (Twiddles::pass_WCS): all the twiddles of one run of W values of I lie
 // together, read in the order the butterflies use them. The sines are
-// negated here for the inverse run (negate), which is exact. As in
-// two_buffer_pass_lanes, the data pointers may be the same row when the
-// pass ends the transform.
+// negated here for the inverse run (negate), which is exact.
 template <bool halve, bool negate, int k, int W>
 LAB_INLINE void two_buffer_pass_tabled(const float* sr, const float* si, float* dr, float* di,
                                        const float* __restrict table, int Q, int M) {
   using V = lanes<W>;
-  constexpr int P = 1 << k;
   // Floats of the table per run of 16 values of I.
-  constexpr int run_size = (P - 1) * 64;
-  const int G = 1 << M;
-  const int span = Q >> k;
-  for (int J = 0; J < span; J += G) {
-    for (int I = 0; I < G; I += W) {
-      const float* twiddles = table + (I / 16) * run_size + I % 16;
-      V ar[P], ai[P];
-#pragma GCC unroll 16
-      for (int t = 0; t < P; ++t) {
-        load<W>(ar[t], sr + J + I + t * span);
-        load<W>(ai[t], si + J + I + t * span);
+  constexpr int run_size = ((1 << k) - 1) * 64;
+  two_buffer_lane_pass<halve, k, W>(sr, si, dr, di, Q, M, [table](int I) {
+    const float* twiddles = table + (I / 16) * run_size + I % 16;
+    return [twiddles](int d, int u, V& wc0, V& ws0, V& wc1, V& ws1) {
+      // The two entries of column 2^d − 1 + u, 32 floats each.
+      const float* w = twiddles + ((1 << d) - 1 + u) * 64;
+      load<W>(wc0, w);
+      load<W>(ws0, w + 16);
+      load<W>(wc1, w + 32);
+      load<W>(ws1, w + 48);
+      if constexpr (negate) {
+        ws0 = -ws0;
+        ws1 = -ws1;
       }
-#pragma GCC unroll 16
-      for (int d = 0; d < k; ++d) {
-        const int low_count = P >> (d + 1);
-        V br[P], bi[P];
-#pragma GCC unroll 16
-        for (int u = 0; u < (1 << d); ++u) {
-          // The two entries of column 2^d − 1 + u, 32 floats each.
-          const float* w = twiddles + ((1 << d) - 1 + u) * 64;
-          V wc0, ws0, wc1, ws1;
-          load<W>(wc0, w);
-          load<W>(ws0, w + 16);
-          load<W>(wc1, w + 32);
-          load<W>(ws1, w + 48);
-          if constexpr (negate) {
-            ws0 = -ws0;
-            ws1 = -ws1;
-          }
-#pragma GCC unroll 16
-          for (int t = 0; t < low_count; ++t) {
-            const int from_low = t * (1 << d) + u;
-            const int from_high = (t + low_count) * (1 << d) + u;
-            const int to = t * (2 << d) + u;
-            combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc0, ws0, br[to], bi[to]);
-            combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc1, ws1,
-                              br[to + (1 << d)], bi[to + (1 << d)]);
-          }
-        }
-#pragma GCC unroll 16
-        for (int t = 0; t < P; ++t) {
-          ar[t] = br[t];
-          ai[t] = bi[t];
-        }
-      }
-#pragma GCC unroll 16
-      for (int u = 0; u < P; ++u) {
-        store<W>(dr + P * J + u * G + I, ar[u]);
-        store<W>(di + P * J + u * G + I, ai[u]);
-      }
-    }
-  }
+    };
+  });
 }
 
 // The same pass for M = 0 (G = 1, I = 0), where the vector loop runs over J.
