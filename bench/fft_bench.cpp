@@ -37,18 +37,27 @@ std::vector<float> random_values(std::size_t count, unsigned seed) {
   return values;
 }
 
+// Rows FC and FS of Q + 1 points, row `row` of each holding the first
+// `count` random values of seeds 1 and 2, as the programs hold the data.
+struct RandomRows {
+  fft::FftRows FC;
+  fft::FftRows FS;
+  RandomRows(int rows, int Q, int row, std::size_t count) : FC(rows, Q), FS(rows, Q) {
+    const auto re = random_values(count, 1);
+    const auto im = random_values(count, 2);
+    std::copy(re.begin(), re.end(), FC.row(row).begin());
+    std::copy(im.begin(), im.end(), FS.row(row).begin());
+  }
+};
+
 // The suite's engines transform in place and scale the forward run by 1/Q;
 // alternating forward and inverse runs keeps the data at their size, so no
 // run slows down on denormal numbers. Both directions cost the same.
 void two_buffer(benchmark::State& state, int N) {
   const int Q = 1 << N;
   const fft::Twiddles tables = fft::make_twiddles(Q, fft::CleanUp::no, fft::TwiddleOrder::natural);
-  fft::FftRows FC(3, Q);
-  fft::FftRows FS(3, Q);
-  const auto re = random_values(static_cast<std::size_t>(Q), 1);
-  const auto im = random_values(static_cast<std::size_t>(Q), 2);
-  std::copy(re.begin(), re.end(), FC.row(0).begin());
-  std::copy(im.begin(), im.end(), FS.row(0).begin());
+  RandomRows data(3, Q, 0, static_cast<std::size_t>(Q));
+  auto& [FC, FS] = data;
   fft::BufferRows buffers{0, 1};
   bool forward = true;
   for (auto _ : state) {
@@ -62,12 +71,8 @@ void two_buffer(benchmark::State& state, int N) {
 void in_place(benchmark::State& state, int N) {
   const int Q = 1 << N;
   const fft::Twiddles tables = fft::make_twiddles(Q, fft::CleanUp::yes, fft::TwiddleOrder::bit_reversed);
-  fft::FftRows FC(2, Q);
-  fft::FftRows FS(2, Q);
-  const auto re = random_values(static_cast<std::size_t>(Q) + 1, 1);
-  const auto im = random_values(static_cast<std::size_t>(Q) + 1, 2);
-  std::copy(re.begin(), re.end(), FC.row(1).begin());
-  std::copy(im.begin(), im.end(), FS.row(1).begin());
+  RandomRows data(2, Q, 1, static_cast<std::size_t>(Q) + 1);
+  auto& [FC, FS] = data;
   bool forward = true;
   for (auto _ : state) {
     fft::fft_in_place(tables, forward ? fft::forward_direction : fft::inverse_direction, FC.row(1), FS.row(1));
@@ -79,12 +84,8 @@ void in_place(benchmark::State& state, int N) {
 // The in-place engine's last step alone: both rows put into natural order.
 void bit_reverse(benchmark::State& state, int N) {
   const int Q = 1 << N;
-  fft::FftRows FC(2, Q);
-  fft::FftRows FS(2, Q);
-  const auto re = random_values(static_cast<std::size_t>(Q) + 1, 1);
-  const auto im = random_values(static_cast<std::size_t>(Q) + 1, 2);
-  std::copy(re.begin(), re.end(), FC.row(1).begin());
-  std::copy(im.begin(), im.end(), FS.row(1).begin());
+  RandomRows data(2, Q, 1, static_cast<std::size_t>(Q) + 1);
+  auto& [FC, FS] = data;
   for (auto _ : state) {
     fft::bit_reverse_permute(FC.row(1), N);
     fft::bit_reverse_permute(FS.row(1), N);

@@ -30,9 +30,11 @@ constexpr unsigned reversed_row[tile] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13,
 // The tile (·, middle, ·) read with row rev c as row c and transposed: row
 // l then holds, in lane c, entry (rev c, middle, l). Entry (h, m', l) must
 // receive entry (rev l, middle, rev h): row h of tile m' is row rev h, as
-// it stands. So the rows only move, and no lane within a row.
-struct WideTile {
-  tiles::Row rows[tile];
+// it stands. So the rows only move, and no lane within a row. A row is one
+// 16-lane vector (tiles::Row) or four 4-lane quarters (tiles::Quarter[4]).
+template <class TileRow>
+struct WholeRowTile {
+  TileRow rows[tile];
 
   LAB_INLINE void load(const float* v, unsigned row_stride, unsigned middle) {
     for (unsigned c = 0; c < tile; ++c)
@@ -44,6 +46,8 @@ struct WideTile {
       std::memcpy(v + h * row_stride + (middle << tile_bits), &rows[reversed_row[h]], sizeof rows[h]);
   }
 };
+using WideTile = WholeRowTile<tiles::Row>;
+using QuarterTile = WholeRowTile<tiles::Quarter[4]>;
 
 // The same with 8-lane halves.
 struct HalfTile {
@@ -64,21 +68,6 @@ struct HalfTile {
       std::memcpy(row, &low[reversed_row[h]], sizeof low[h]);
       std::memcpy(row + 8, &high[reversed_row[h]], sizeof high[h]);
     }
-  }
-};
-
-// The same with 4-lane quarters.
-struct QuarterTile {
-  tiles::Quarter rows[tile][4];
-
-  LAB_INLINE void load(const float* v, unsigned row_stride, unsigned middle) {
-    for (unsigned c = 0; c < tile; ++c)
-      std::memcpy(&rows[c], v + reversed_row[c] * row_stride + (middle << tile_bits), sizeof rows[c]);
-    tiles::transpose(rows);
-  }
-  LAB_INLINE void store(float* v, unsigned row_stride, unsigned middle) const {
-    for (unsigned h = 0; h < tile; ++h)
-      std::memcpy(v + h * row_stride + (middle << tile_bits), &rows[reversed_row[h]], sizeof rows[h]);
   }
 };
 

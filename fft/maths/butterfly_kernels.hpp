@@ -22,19 +22,6 @@ namespace fft::kernels {
 // Every kernel is inlined into the engine of its code path.
 #define LAB_INLINE [[gnu::always_inline]] inline
 
-// The result of one butterfly output; ws is already multiplied by FSIGN.
-template <bool halve>
-LAB_INLINE void combine(float a, float b, float c, float d, float wc, float ws, float& re, float& im) {
-  float r = (c * wc - d * ws) + a;
-  float i = (c * ws + b) + d * wc;
-  if constexpr (halve) {
-    r = r * 0.5f;
-    i = i * 0.5f;
-  }
-  re = r;
-  im = i;
-}
-
 // W floats side by side in one register: the same operations as on one
 // float, each rounded as it is (no contraction, -ffp-contract=off).
 template <int W>
@@ -53,12 +40,13 @@ LAB_INLINE void store(float* p, const lanes<W>& v) {
   __builtin_memcpy(p, &v, sizeof v);
 }
 
-// combine() on W butterflies at once, with the same terms in the same order.
-template <bool halve, int W>
-LAB_INLINE void combine(const lanes<W>& a, const lanes<W>& b, const lanes<W>& c, const lanes<W>& d,
-                        const lanes<W>& wc, const lanes<W>& ws, lanes<W>& re, lanes<W>& im) {
-  lanes<W> r = (c * wc - d * ws) + a;
-  lanes<W> i = (c * ws + b) + d * wc;
+// The result of one butterfly output, ws already multiplied by FSIGN: on
+// one float, or on W butterflies at once in lanes<W>, with the same terms
+// in the same order.
+template <bool halve, typename T>
+LAB_INLINE void combine(const T& a, const T& b, const T& c, const T& d, const T& wc, const T& ws, T& re, T& im) {
+  T r = (c * wc - d * ws) + a;
+  T i = (c * ws + b) + d * wc;
   if constexpr (halve) {
     r = r * 0.5f;
     i = i * 0.5f;

@@ -253,8 +253,8 @@ LAB_INLINE void in_place_tile(const float* __restrict re, const float* __restric
 #pragma GCC unroll 8
       for (int t = sb * sub; t < sb * sub + sub / 2; ++t) {
         const lanes<16> a = x[t], b = y[t], c = x[t + sub / 2], dd = y[t + sub / 2];
-        combine<halve, 16>(a, b, c, dd, wc0, ws0, x[t], y[t]);
-        combine<halve, 16>(a, b, c, dd, wc1, ws1, x[t + sub / 2], y[t + sub / 2]);
+        combine<halve, lanes<16>>(a, b, c, dd, wc0, ws0, x[t], y[t]);
+        combine<halve, lanes<16>>(a, b, c, dd, wc1, ws1, x[t + sub / 2], y[t + sub / 2]);
       }
     }
   }

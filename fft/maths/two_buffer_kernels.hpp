@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "butterfly_kernels.hpp"
+#include "tile_transpose.hpp"
 #include "two_buffer_plan.hpp"
 
 namespace fft::kernels {
@@ -102,8 +103,8 @@ LAB_INLINE void two_buffer_lane_stages(lanes<W>* ar, lanes<W>* ai, TwiddleLoads 
         const int from_low = t * (1 << d) + u;
         const int from_high = (t + low_count) * (1 << d) + u;
         const int to = t * (2 << d) + u;
-        combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc0, ws0, br[to], bi[to]);
-        combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc1, ws1, br[to + (1 << d)],
+        combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc0, ws0, br[to], bi[to]);
+        combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc1, ws1, br[to + (1 << d)],
                           bi[to + (1 << d)]);
       }
     }
@@ -194,6 +195,36 @@ LAB_INLINE void two_buffer_pass_tabled(const float* sr, const float* si, float* 
   });
 }
 
+// The k stages of the first pass (M = 0) on 2^k values in registers, of
+// type T: one float, or W of them in lanes. The twiddles of stage d are
+// entries 0 … 2^(d+1) − 1 of its table, the same for every point.
+template <bool halve, int k, typename T>
+LAB_INLINE void first_pass_stages(T* ar, T* ai, const T* wc, const T* ws) {
+  constexpr int P = 1 << k;
+#pragma GCC unroll 16
+  for (int d = 0; d < k; ++d) {
+    const int low_count = P >> (d + 1);
+    T br[P], bi[P];
+#pragma GCC unroll 16
+    for (int t = 0; t < low_count; ++t)
+#pragma GCC unroll 16
+      for (int u = 0; u < (1 << d); ++u) {
+        const int from_low = t * (1 << d) + u;
+        const int from_high = (t + low_count) * (1 << d) + u;
+        const int to = t * (2 << d) + u;
+        const int w = stage_table(d) + u;
+        combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w], ws[w], br[to], bi[to]);
+        combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w + (1 << d)], ws[w + (1 << d)],
+                       br[to + (1 << d)], bi[to + (1 << d)]);
+      }
+#pragma GCC unroll 16
+    for (int t = 0; t < P; ++t) {
+      ar[t] = br[t];
+      ai[t] = bi[t];
+    }
+  }
+}
+
 // The same pass for M = 0 (G = 1, I = 0), where the vector loop runs over J.
 template <bool halve, int k>
 LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* __restrict si, float* __restrict dr,
@@ -218,60 +249,13 @@ LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* _
       ar[t] = sr[J + t * span];
       ai[t] = si[J + t * span];
     }
-    #pragma GCC unroll 16
-    for (int d = 0; d < k; ++d) {
-      const int low_count = P >> (d + 1);
-      float br[P], bi[P];
-      #pragma GCC unroll 16
-      for (int t = 0; t < low_count; ++t)
-        #pragma GCC unroll 16
-        for (int u = 0; u < (1 << d); ++u) {
-          const int from_low = t * (1 << d) + u;
-          const int from_high = (t + low_count) * (1 << d) + u;
-          const int to = t * (2 << d) + u;
-          const int w = stage_table(d) + u;
-          combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w], ws[w], br[to], bi[to]);
-          combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w + (1 << d)],
-                         ws[w + (1 << d)], br[to + (1 << d)], bi[to + (1 << d)]);
-        }
-      #pragma GCC unroll 16
-      for (int t = 0; t < P; ++t) {
-        ar[t] = br[t];
-        ai[t] = bi[t];
-      }
-    }
+    first_pass_stages<halve, k>(ar, ai, wc, ws);
     #pragma GCC unroll 16
     for (int u = 0; u < P; ++u) {
       dr[P * J + u] = ar[u];
       di[P * J + u] = ai[u];
     }
   }
-}
-
-// Rows r and r + h of a square of W × W floats with bit h of the row and
-// of the lane index exchanged where they differ (lanes W and above of a
-// shuffle are the second row's).
-template <int W, int h, std::size_t... l>
-LAB_INLINE void exchange_bit(lanes<W>& low, lanes<W>& high, std::index_sequence<l...>) {
-  const lanes<W> new_low = __builtin_shufflevector(low, high, ((l & h) == 0 ? int(l) : int(W + l - h))...);
-  high = __builtin_shufflevector(low, high, ((l & h) == 0 ? int(l + h) : int(W + l))...);
-  low = new_low;
-}
-
-template <int W, int h>
-LAB_INLINE void exchange_rows(lanes<W>* rows) {
-#pragma GCC unroll 16
-  for (int r = 0; r < W; ++r)
-    if ((r & h) == 0) exchange_bit<W, h>(rows[r], rows[r + h], std::make_index_sequence<W>{});
-}
-
-// Done for every bit, the square is transposed.
-template <int W>
-LAB_INLINE void transpose(lanes<W>* rows) {
-  exchange_rows<W, 1>(rows);
-  exchange_rows<W, 2>(rows);
-  if constexpr (W >= 8) exchange_rows<W, 4>(rows);
-  if constexpr (W >= 16) exchange_rows<W, 8>(rows);
 }
 
 // two_buffer_first_pass for four stages with the loop over J written out W
@@ -300,33 +284,12 @@ LAB_INLINE void two_buffer_first_pass_lanes(const float* __restrict sr, const fl
       load<W>(ar[t], sr + J + t * span);
       load<W>(ai[t], si + J + t * span);
     }
-#pragma GCC unroll 16
-    for (int d = 0; d < k; ++d) {
-      const int low_count = P >> (d + 1);
-      V br[P], bi[P];
-#pragma GCC unroll 16
-      for (int t = 0; t < low_count; ++t)
-#pragma GCC unroll 16
-        for (int u = 0; u < (1 << d); ++u) {
-          const int from_low = t * (1 << d) + u;
-          const int from_high = (t + low_count) * (1 << d) + u;
-          const int to = t * (2 << d) + u;
-          const int w = stage_table(d) + u;
-          combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w], ws[w], br[to], bi[to]);
-          combine<halve, W>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w + (1 << d)],
-                            ws[w + (1 << d)], br[to + (1 << d)], bi[to + (1 << d)]);
-        }
-#pragma GCC unroll 16
-      for (int t = 0; t < P; ++t) {
-        ar[t] = br[t];
-        ai[t] = bi[t];
-      }
-    }
+    first_pass_stages<halve, k>(ar, ai, wc, ws);
     // Outputs u of J0 + j go to point 16 × (J0 + j) + u.
 #pragma GCC unroll 16
     for (int b = 0; b < P / W; ++b) {
-      transpose<W>(ar + b * W);
-      transpose<W>(ai + b * W);
+      tiles::transpose_square<W>(ar + b * W);
+      tiles::transpose_square<W>(ai + b * W);
 #pragma GCC unroll 16
       for (int j = 0; j < W; ++j) {
         store<W>(dr + P * (J + j) + b * W, ar[b * W + j]);
