@@ -67,7 +67,10 @@ TerminalDevice::TerminalDevice(PlotGlyphs glyphs, std::optional<GraphicsMode> fo
     throw std::runtime_error("the terminal type is unknown to curses");
   }
   record_curses_undo();
-  // Keys typed while the terminal was asked are read first, in order.
+  // Keys typed while the terminal was asked are read first, in order, then
+  // the beginning of a reply that the wait cut off, whose rest follows.
+  const std::string& unfinished = answers_.unfinished;
+  for (auto byte = unfinished.rbegin(); byte != unfinished.rend(); ++byte) ungetch(static_cast<unsigned char>(*byte));
   for (auto byte = typed_during_start_.rbegin(); byte != typed_during_start_.rend(); ++byte)
     ungetch(static_cast<unsigned char>(*byte));
   open_ = true;
@@ -203,6 +206,7 @@ void TerminalDevice::show(const Picture& picture, ShowReason reason) {
   if (is_wait(reason) && has_history()) turn_mouse_on();
   grid_ = render(picture, glyphs_);
   have_picture_ = true;
+  last_picture_ = picture;
   if (reason == ShowReason::ended && notes_ != nullptr && LINES > screen_rows && COLS >= screen_columns)
     final_status_ = status_line_text();
   cursor_row_ = picture.cursor_row;
