@@ -48,6 +48,7 @@ class TerminalDevice final : public Device {
   std::optional<std::string> read_key();
   void draw();
   short colour_pair(int foreground, int background);
+  static bool has_alternate_screen();
 
   // --- Pictures of the plot surface (kitty graphics, sixel) ----------------
   void choose_graphics(std::optional<GraphicsMode> forced);
