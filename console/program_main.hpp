@@ -35,7 +35,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
 
 struct RunResult {
   int status = 0;
-  std::string message;  // what goes to standard error after the terminal is restored
+  std::string message;  // what goes to standard error after the terminal is restored, a line a fault
 };
 
 class SessionLog;
