@@ -12,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -98,6 +99,10 @@ RunResult run_on_device(Device& device, const ProgramBody& body, SessionLog* log
     result = RunResult{74, failed.message};
   } catch (const Interrupted& interrupted) {
     return logged(RunResult{128 + interrupted.signal, {}});
+  } catch (const MemoryRefused& refused) {
+    return logged(RunResult{71, "not enough memory for " + refused.what});
+  } catch (const std::bad_alloc&) {
+    return logged(RunResult{71, "not enough memory"});
   } catch (const std::exception& error) {
     return logged(RunResult{70, std::string("internal error: ") + error.what()});
   } catch (...) {

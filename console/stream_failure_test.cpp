@@ -159,6 +159,12 @@ TEST(PictureFailures, AnArithmeticStopKeepsItsStatusAndSaysBoth) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(MemoryRefused, IsStatus71AndOneLineNotABug) {
+  const Ended ended = run_program(Input::keys, Output::captured, "m");
+  EXPECT_EQ(exit_status(ended), 71);
+  EXPECT_EQ(ended.errors, "waiting_program: not enough memory\n");
+}
+
 TEST(StreamEnds, OnlyATrueEndOfInputIsStatus3) {
   const Ended ended = run_program(Input::keys, Output::captured);
   EXPECT_EQ(exit_status(ended), 3);
