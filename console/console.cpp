@@ -194,7 +194,7 @@ void Console::print_spaces(int count) {
   note_output();
 }
 
-void Console::use_pattern(std::string_view pattern) { pattern_.emplace(pattern); }
+void Console::use_pattern(std::string_view pattern) { pattern_.emplace(patterns_.parsed(pattern)); }
 
 void Console::end_statement() { close_statement(); }
 
