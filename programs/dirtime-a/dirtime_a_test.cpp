@@ -62,10 +62,8 @@ TEST(DirtimeA, HalfSpectrumOfACosineAndASineIsTheForwardTransformUpToHalfTheSize
   const double step = 2 * 3.14159265358979 / 16;
   for (int I = 0; I <= 15; ++I)
     trial.C(I, 1) = static_cast<float>(3 * std::cos(3 * step * I) + 2 * std::sin(5 * step * I));
-  trial.SRC = 1;
-  trial.DST = 2;
-  trial.DIV = 16;
-  trial.SGN = -1;
+  // SRC 1, DST 2, DIV 16, SGN -1.
+  trial.set_forward_settings();
   trial.prepare_size();
   trial.half_spectrum_transform();
   for (int K = 0; K <= 8; ++K) {

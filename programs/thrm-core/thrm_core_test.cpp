@@ -84,10 +84,10 @@ TEST(ThrmCore, StartsWithTheCoresStateAndNoTestFunction) {
   console::ScriptDevice device;
   console::Console con(device);
   ThrmCore program(con);
-  EXPECT_EQ(program.Q, 32.0f);
-  EXPECT_EQ(program.K1, 0.19634955f);
-  EXPECT_EQ(program.C.rows(), 33);
-  EXPECT_EQ(program.FORM, "");
+  EXPECT_EQ(program.Q(), 32.0f);
+  EXPECT_EQ(program.K1(), 0.19634955f);
+  EXPECT_EQ(program.table_rows(), 33);
+  EXPECT_EQ(program.FORM(), "");
   for (int row = 0; row <= 32; ++row)
     for (int column = 1; column <= 2; ++column) {
       EXPECT_EQ(program.C(row, column), 0.0f);

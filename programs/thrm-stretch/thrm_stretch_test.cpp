@@ -189,9 +189,9 @@ TEST(ThrmStretch, LeavesQAt32WithItsAngleStepTheStretchedZ1AndItsPolarSpectrum) 
       [&](console::Console& con) {
         ThrmStretch program(con);
         program.stretch_illustration();
-        after.Q = program.Q;
-        after.K1 = program.K1;
-        after.FORM = program.FORM;
+        after.Q = program.Q();
+        after.K1 = program.K1();
+        after.FORM = program.FORM();
         for (int I = 0; I <= 32; ++I) {
           after.time[static_cast<std::size_t>(I)] = program.C(I, dft::time_column);
           after.time_imaginary[static_cast<std::size_t>(I)] = program.S(I, dft::time_column);
