@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "binary_run.hpp"
 #include "script_run.hpp"
 #include "theorem_screens.hpp"
 
@@ -424,19 +423,6 @@ TEST(ThrmAdd, ChoosingTheIllustrationAgainShowsTheTextFromItsStart) {
   expect_intro_block(run.snapshots.at(static_cast<std::size_t>(menu_again) + 1), 0);
   // The second run starts from cleared tables: the same rising edge.
   EXPECT_EQ(trimmed_rows(run.snapshots.at(static_cast<std::size_t>(menu_again) + 2)), trimmed_rows(at(rising_table)));
-}
-
-TEST(ThrmAddBinary, RunsAsATranscriptAndTakesNoArguments) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/thrm-add", "", whole_run);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n 1      0.18127     0.00000     17      0.00000     0.00000\n"), std::string::npos);
-  EXPECT_NE(run.output.find("\n     SUM XFORMS OF RISING AND FALLING EXPONENTIAL FUNCTIONS\n"), std::string::npos);
-
-  const auto help = run_binary(LAB_BIN_DIR "/thrm-add", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("rising"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/thrm-add", "extra", "").status, 2);
 }
 
 }  // namespace

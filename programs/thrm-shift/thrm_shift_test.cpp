@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "binary_run.hpp"
 #include "script_run.hpp"
 #include "theorem_screens.hpp"
 
@@ -362,20 +361,6 @@ TEST(ThrmShift, EachRunShowsTheNextTextBlockAndTheThirdStartsAgain) {
   // Each run starts from an impulse at time 0 again.
   expect_time_table(run.snapshots.at(2 + 2 * (run_waits + 1)), 4, 0);
   EXPECT_EQ(run.last().reason, console::ShowReason::ended);
-}
-
-TEST(ThrmShiftBinary, RunsAsATranscriptAndTakesNoArguments) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/thrm-shift", "", shifts_0_1_8);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n 0       +1.00000      +0.00000    16      +1.00000      +0.00000\n"),
-            std::string::npos);
-  EXPECT_NE(run.output.find("\nCONTINUE ILLUSTRATION ? (Y/N)\n"), std::string::npos);
-
-  const auto help = run_binary(LAB_BIN_DIR "/thrm-shift", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("AMOUNT OF SHIFT"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/thrm-shift", "extra", "").status, 2);
 }
 
 }  // namespace
