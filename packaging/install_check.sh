@@ -46,6 +46,10 @@ case "$step" in
     done
     ;;
   without-proc)
+    if [ -n "${LAB_SANITIZED_BUILD:-}" ]; then
+      echo "install_check: a sanitized build cannot run without /proc (its runtime reads it): the launcher was not run without /proc"
+      exit 77
+    fi
     # A mount namespace of its own, with an empty /proc.
     if ! unshare --mount true 2>/dev/null; then
       echo "install_check: unshare cannot make a mount namespace here (it needs root): the launcher was not run without /proc"
