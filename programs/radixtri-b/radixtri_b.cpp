@@ -11,8 +11,6 @@ namespace radixtri_b {
 
 void RadixtriB::run() {
   con.clear_screen();
-  // The tables of 16 points in natural order, without clean-up.
-  tables = fft::make_twiddles(Q, fft::CleanUp::no, fft::TwiddleOrder::natural);
   while (true) {
     switch (radix::main_menu(con, {"1 = ANALYZE 7 COMPONENT TRIANGLE", "2 = EXIT"})) {
       case 1: analyze(); break;
@@ -26,7 +24,7 @@ void RadixtriB::run() {
 void RadixtriB::analyze() {
   fft::NoProgress none;
   fft::fill_triangle(tables.K1, {Y, {}, Q}, Q / 2, none);
-  fft::transform_run(con, radix::spectrum_header, {Q, "##", "+##.#####"}, [&] {
+  fft::transform_run(con, radix::spectrum_header, {"##", "+##.#####"}, [&] {
     fft::sixteen_point_unrolled(tables.WC, tables.WS, Y, stages, FC, FS);
     return fft::TransformResult{FC, FS};
   });
