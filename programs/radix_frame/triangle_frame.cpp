@@ -1,6 +1,6 @@
 #include "triangle_frame.hpp"
 
-#include "main_menu.hpp"
+#include "fft_main_menu.hpp"
 #include "run_headers.hpp"
 
 namespace radix {
@@ -30,18 +30,12 @@ void inverse_transform(console::Console& con, const TriangleProgram& program, Tr
 
 void run_triangle_menu(console::Console& con, const TriangleProgram& program, TriangleEngine& engine,
                        fft::ProgressDisplay& progress) {
-  while (true) {
-    if (program.offers_inverse) {
-      const int choice = main_menu(con, {"1 = ANALYZE Q/2 COMPONENT TRIANGLE", "2 = INVERSE TRANSFORM", "3 = EXIT"});
-      if (choice == 1) analysis(con, program, engine, progress);
-      if (choice == 2) inverse_transform(con, program, engine);
-      if (choice == 3) return;
-    } else {
-      const int choice = main_menu(con, {"1 = ANALYZE Q/2 COMPONENT TRIANGLE", "2 = EXIT"});
-      if (choice == 1) analysis(con, program, engine, progress);
-      if (choice == 2) return;
-    }
-  }
+  const auto analyze = [&] { analysis(con, program, engine, progress); };
+  if (program.offers_inverse)
+    run_main_menu(con, {{"1 = ANALYZE Q/2 COMPONENT TRIANGLE", analyze},
+                        {"2 = INVERSE TRANSFORM", [&] { inverse_transform(con, program, engine); }},
+                        {"3 = EXIT", {}}});
+  run_main_menu(con, {{"1 = ANALYZE Q/2 COMPONENT TRIANGLE", analyze}, {"2 = EXIT", {}}});
 }
 
 }  // namespace radix

@@ -39,8 +39,8 @@ struct TriangleProgram {
   fft::ListingFormat listing;
 };
 
-// The main menu until its exit entry.
-void run_triangle_menu(console::Console& con, const TriangleProgram& program, TriangleEngine& engine,
+// The main menu until its exit entry ends the program.
+[[noreturn]] void run_triangle_menu(console::Console& con, const TriangleProgram& program, TriangleEngine& engine,
                        fft::ProgressDisplay& progress);
 
 }  // namespace radix

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "main_menu.hpp"
+#include "fft_main_menu.hpp"
 #include "start_up.hpp"
 #include "triangle.hpp"
 
@@ -26,15 +26,11 @@ constexpr float back_up = 9998.0f;
 }  // namespace
 
 void Radixlab::run() {
-  while (true) {
-    const int choice = radix::main_menu(con, {"1 = FUNCTION MENU", "2 = FORWARD TRANSFORM", "3 = INVERSE TRANSFORM",
-                                              "4 = INNER PRODUCT OF FUNCTIONS", "5 = EXIT"});
-    if (choice == 1) function_menu();
-    if (choice == 2) forward_transform();
-    if (choice == 3) inverse_transform();
-    if (choice == 4) product();
-    if (choice == 5) return;
-  }
+  radix::run_main_menu(con, {{"1 = FUNCTION MENU", [this] { function_menu(); }},
+                             {"2 = FORWARD TRANSFORM", [this] { forward_transform(); }},
+                             {"3 = INVERSE TRANSFORM", [this] { inverse_transform(); }},
+                             {"4 = INNER PRODUCT OF FUNCTIONS", [this] { product(); }},
+                             {"5 = EXIT", {}}});
 }
 
 void Radixlab::function_menu() {

@@ -19,8 +19,8 @@ class Radixlab {
   Radixlab(console::Console& con, fft::TransformSize size)
       : con(con), plan(size, fft::CleanUp::yes), FC(3, size), FS(3, size), blink(con, false) {}
 
-  // The main menu until the exit entry.
-  void run();
+  // The main menu until its exit entry ends the program.
+  [[noreturn]] void run();
 
  private:
   void function_menu();

@@ -17,7 +17,7 @@ class RadixtriB {
   explicit RadixtriB(console::Console& con) : con(con) {}
 
   // The main menu until its exit entry.
-  void run();
+  [[noreturn]] void run();
 
  private:
   void analyze();
