@@ -16,10 +16,10 @@
 namespace fft::kernels {
 
 // ---- Two-buffer engine: the sine tables come already multiplied by FSIGN
-// (TwoBufferTables::stage_WS or stage_minus_WS). Stage M (G = 2^M) reads points
-// e and e + Q/2 and
-// writes points 2J + I and 2J + G + I (e = J + I, I < G), with the
-// twiddles of stage M held contiguously: entries I and G + I of its table.
+// (TwoBufferTables::stage_WS or stage_minus_WS). Stage M (G = 2^M) reads
+// points e and e + Q/2 and writes points 2J + I and 2J + G + I (e = J + I,
+// I < G), with the twiddles of stage M held contiguously: entries I and
+// G + I of its table.
 
 // Stage M's table starts at entry 2^(M+1) − 2.
 constexpr int stage_table(int M) { return (2 << M) - 2; }
@@ -100,7 +100,6 @@ LAB_INLINE void two_buffer_pass(const float* __restrict sr, const float* __restr
     }
   }
 }
-
 
 // two_buffer_pass with the loop over I written out W points at a time
 // (G a multiple of W): the compiler's own vector loop spent more on
