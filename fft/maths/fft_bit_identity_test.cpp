@@ -78,8 +78,10 @@ struct Rows {
   BufferRows buffers{0, 1};
 };
 
-// One in-place run on the data row.
+// One run on the data rows: the in-place engine's on row 1, the two-buffer
+// engine's from row BSRC.
 using InPlaceRun = std::function<void(Direction, std::span<float>, std::span<float>)>;
+using TwoBufferRun = std::function<void(Direction, FftRows&, FftRows&, BufferRows&)>;
 
 struct Difference {
   int run = -1;  // the run of the chain, or -1 if none differed
@@ -120,16 +122,31 @@ Difference compare(const std::vector<Snapshot>& got, const std::vector<Snapshot>
 
 unsigned seed(int N, bool sparse) { return 7u * static_cast<unsigned>(N) + (sparse ? 1u : 0u); }
 
-std::vector<Snapshot> two_buffer_chain(int N, bool sparse, EngineChoice engine) {
-  const TwoBufferPlan plan(TransformSize::of_N(N), CleanUp::no, engine);
+std::vector<Snapshot> two_buffer_chain(int N, bool sparse, const TwoBufferRun& run) {
   Rows rows(N, seed(N, sparse), sparse, 0);
   std::vector<Snapshot> after;
   for (const Direction direction : chain) {
     rows.clear_all_but(rows.buffers.BSRC);
-    plan.run(direction, rows.FC, rows.FS, rows.buffers);
+    run(direction, rows.FC, rows.FS, rows.buffers);
     after.push_back(snapshot(rows, true));
   }
   return after;
+}
+
+// The fast engine through its plan; the stage-by-stage engine called
+// itself, so that the comparison is with it whatever a plan chooses.
+std::vector<Snapshot> two_buffer_chain(int N, bool sparse, EngineChoice engine) {
+  const TransformSize size = TransformSize::of_N(N);
+  if (engine == EngineChoice::reference) {
+    const Twiddles twiddles = make_twiddles(size, CleanUp::no, TwiddleOrder::natural);
+    return two_buffer_chain(N, sparse, [&](Direction direction, FftRows& FC, FftRows& FS, BufferRows& buffers) {
+      fft_two_buffer_reference(twiddles, direction, FC, FS, buffers);
+    });
+  }
+  const TwoBufferPlan plan(size, CleanUp::no, engine);
+  return two_buffer_chain(N, sparse, [&](Direction direction, FftRows& FC, FftRows& FS, BufferRows& buffers) {
+    plan.run(direction, FC, FS, buffers);
+  });
 }
 
 std::vector<Snapshot> in_place_chain(int N, bool sparse, const InPlaceRun& run) {
@@ -142,12 +159,18 @@ std::vector<Snapshot> in_place_chain(int N, bool sparse, const InPlaceRun& run) 
   return after;
 }
 
-InPlaceRun plan_run(const InPlacePlan& plan) {
-  return [plan](Direction direction, std::span<float> FC, std::span<float> FS) { plan.run(direction, FC, FS); };
-}
-
 std::vector<Snapshot> in_place_chain(int N, bool sparse, EngineChoice engine) {
-  return in_place_chain(N, sparse, plan_run(InPlacePlan(TransformSize::of_N(N), CleanUp::yes, engine)));
+  const TransformSize size = TransformSize::of_N(N);
+  if (engine == EngineChoice::reference) {
+    const Twiddles twiddles = make_twiddles(size, CleanUp::yes, TwiddleOrder::bit_reversed);
+    return in_place_chain(N, sparse, [&](Direction direction, std::span<float> FC, std::span<float> FS) {
+      fft_in_place_reference(twiddles, direction, FC, FS);
+    });
+  }
+  const InPlacePlan plan(size, CleanUp::yes, engine);
+  return in_place_chain(N, sparse, [&](Direction direction, std::span<float> FC, std::span<float> FS) {
+    plan.run(direction, FC, FS);
+  });
 }
 
 // Which of its extra tables the fast in-place engine is given. Without the
