@@ -16,7 +16,7 @@
 
 #include "bit_reverse.hpp"
 #include "code_path.hpp"
-#include "fft_engines.hpp"
+#include "fft_plans.hpp"
 
 #ifdef LAB_HAVE_FFTW
 #include <fftw3.h>
@@ -42,7 +42,7 @@ std::vector<float> random_values(std::size_t count, unsigned seed) {
 struct RandomRows {
   fft::FftRows FC;
   fft::FftRows FS;
-  RandomRows(int rows, int Q, int row, std::size_t count) : FC(rows, Q), FS(rows, Q) {
+  RandomRows(int rows, fft::TransformSize size, int row, std::size_t count) : FC(rows, size), FS(rows, size) {
     const auto re = random_values(count, 1);
     const auto im = random_values(count, 2);
     std::copy(re.begin(), re.end(), FC.row(row).begin());
@@ -54,14 +54,14 @@ struct RandomRows {
 // alternating forward and inverse runs keeps the data at their size, so no
 // run slows down on denormal numbers. Both directions cost the same.
 void two_buffer(benchmark::State& state, int N) {
-  const int Q = 1 << N;
-  const fft::Twiddles tables = fft::make_twiddles(Q, fft::CleanUp::no, fft::TwiddleOrder::natural);
-  RandomRows data(3, Q, 0, static_cast<std::size_t>(Q));
+  const fft::TransformSize size = fft::TransformSize::of_N(N);
+  const fft::TwoBufferPlan plan(size, fft::CleanUp::no);
+  RandomRows data(3, size, 0, static_cast<std::size_t>(size.Q()));
   auto& [FC, FS] = data;
   fft::BufferRows buffers{0, 1};
   bool forward = true;
   for (auto _ : state) {
-    fft::fft_two_buffer(tables, forward ? fft::forward_direction : fft::inverse_direction, FC, FS, buffers);
+    plan.run(forward ? fft::forward_direction : fft::inverse_direction, FC, FS, buffers);
     forward = !forward;
     benchmark::ClobberMemory();
   }
@@ -69,13 +69,13 @@ void two_buffer(benchmark::State& state, int N) {
 
 // The in-place engine's data in a row of FftRows, as the programs hold them.
 void in_place(benchmark::State& state, int N) {
-  const int Q = 1 << N;
-  const fft::Twiddles tables = fft::make_twiddles(Q, fft::CleanUp::yes, fft::TwiddleOrder::bit_reversed);
-  RandomRows data(2, Q, 1, static_cast<std::size_t>(Q) + 1);
+  const fft::TransformSize size = fft::TransformSize::of_N(N);
+  const fft::InPlacePlan plan(size, fft::CleanUp::yes);
+  RandomRows data(2, size, 1, static_cast<std::size_t>(size.Q()) + 1);
   auto& [FC, FS] = data;
   bool forward = true;
   for (auto _ : state) {
-    fft::fft_in_place(tables, forward ? fft::forward_direction : fft::inverse_direction, FC.row(1), FS.row(1));
+    plan.run(forward ? fft::forward_direction : fft::inverse_direction, FC.row(1), FS.row(1));
     forward = !forward;
     benchmark::ClobberMemory();
   }
@@ -83,8 +83,8 @@ void in_place(benchmark::State& state, int N) {
 
 // The in-place engine's last step alone: both rows put into natural order.
 void bit_reverse(benchmark::State& state, int N) {
-  const int Q = 1 << N;
-  RandomRows data(2, Q, 1, static_cast<std::size_t>(Q) + 1);
+  const fft::TransformSize size = fft::TransformSize::of_N(N);
+  RandomRows data(2, size, 1, static_cast<std::size_t>(size.Q()) + 1);
   auto& [FC, FS] = data;
   for (auto _ : state) {
     fft::bit_reverse_permute(FC.row(1), N);

@@ -33,7 +33,7 @@ void ListingOfTwoToTheTwenty(benchmark::State& state) {
   for (auto _ : state) {
     DiscardingDevice device;
     console::Console con(device);
-    fft::print_fft_table(con, {Q, "###", "+##.#####"}, real, imaginary);
+    fft::print_fft_table(con, {"###", "+##.#####"}, real, imaginary);
     rows = static_cast<double>(con.history().size());
     bytes = static_cast<double>(con.history().memory_bytes());
   }

@@ -10,7 +10,7 @@
 #include "progress.hpp"
 #include "script_device.hpp"
 #include "triangle.hpp"
-#include "triangle_cosine.hpp"
+#include "triangle_sums.hpp"
 
 namespace {
 

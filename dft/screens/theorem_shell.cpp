@@ -1,22 +1,18 @@
 #include "theorem_shell.hpp"
 
-namespace dft {
+#include "main_menu.hpp"
 
-using console::After;
+namespace dft {
+namespace {
+
+// Two blank lines, the title after nine spaces, the entries without indent
+// and one blank line more before "MAKE SELECTION".
+constexpr MenuLayout theorem_menu_layout{2, 9, 1, 0, 1, "MAKE SELECTION"};
+
+}  // namespace
 
 void run_main_menu(console::Console& con, std::string_view entry_one, const std::function<void()>& entry) {
-  while (true) {
-    con.clear_screen();
-    const std::string_view lines[] = {"", "", "         MAIN MENU", "", entry_one, "", " 2 = EXIT", "", ""};
-    for (std::string_view line : lines) con.print_text(line);
-    con.print_spaces(10);
-    con.print_text("MAKE SELECTION", After::stay);
-    switch (con.key_choice()) {
-      case 1: entry(); break;
-      case 2: con.end_program();
-      default: break;
-    }
-  }
+  run_main_menu(con, theorem_menu_layout, {{entry_one, entry}, {" 2 = EXIT", {}}});
 }
 
 void show_intro_lines(console::Console& con, int line_count, std::optional<int> active_page) {

@@ -1,5 +1,5 @@
 #pragma once
-// The frame that the theorem programs and the time trials share: the main
+// The frame that the theorem programs and the time trials share: their main
 // menu of two entries and the showing of an explanatory text on the plot
 // surface.
 
@@ -11,9 +11,9 @@
 
 namespace dft {
 
-// Shows the menu with this first entry (" 1 = THEOREM ILLUSTRATION") and
-// takes a key: 1 runs the entry, 2 ends the program, any other key shows
-// the menu again. Returns only by ending the program.
+// The main menu in the theorem programs' layout, with this first entry
+// (" 1 = THEOREM ILLUSTRATION") and " 2 = EXIT": 1 runs the entry, 2 ends
+// the program, any other key shows the menu again.
 [[noreturn]] void run_main_menu(console::Console& con, std::string_view entry_one, const std::function<void()>& entry);
 
 // The next line_count lines of the program's intro text in white on blue on

@@ -21,6 +21,8 @@ namespace fft::kernels {
 
 // Every kernel is inlined into the engine of its code path.
 #define LAB_INLINE [[gnu::always_inline]] inline
+// The same for a lambda, written after its parameter list.
+#define LAB_INLINE_LAMBDA __attribute__((always_inline))
 
 // W floats side by side in one register: the same operations as on one
 // float, each rounded as it is (no contraction, -ffp-contract=off).

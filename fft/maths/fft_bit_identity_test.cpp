@@ -7,15 +7,17 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "code_path_testing.hpp"
-#include "fft_engines.hpp"
+#include "engine_tables.hpp"
+#include "fft_plans.hpp"
 #include "reference_engines.hpp"
-#include "two_buffer_plan.hpp"
+#include "two_buffer_passes.hpp"
 
 namespace fft {
 namespace {
@@ -53,7 +55,8 @@ long first_difference(std::span<const float> a, std::span<const float> b) {
 // with rows have. The two-buffer engine uses rows 0 and 1; the in-place
 // engine row 1, as radixlab does.
 struct Rows {
-  Rows(int N, unsigned seed, bool sparse, int data_row) : FC(3, 1 << N), FS(3, 1 << N) {
+  Rows(int N, unsigned seed, bool sparse, int data_row)
+      : FC(3, TransformSize::of_N(N)), FS(3, TransformSize::of_N(N)) {
     for (int r = 0; r <= 2; ++r) {
       fill(FC.row(r), not_a_number);
       fill(FS.row(r), not_a_number);
@@ -75,8 +78,10 @@ struct Rows {
   BufferRows buffers{0, 1};
 };
 
-using TwoBufferEngine = void (*)(const Twiddles&, Direction, FftRows&, FftRows&, BufferRows&);
-using InPlaceEngine = void (*)(const Twiddles&, Direction, std::span<float>, std::span<float>);
+// One run on the data rows: the in-place engine's on row 1, the two-buffer
+// engine's from row BSRC.
+using InPlaceRun = std::function<void(Direction, std::span<float>, std::span<float>)>;
+using TwoBufferRun = std::function<void(Direction, FftRows&, FftRows&, BufferRows&)>;
 
 struct Difference {
   int run = -1;  // the run of the chain, or -1 if none differed
@@ -117,41 +122,74 @@ Difference compare(const std::vector<Snapshot>& got, const std::vector<Snapshot>
 
 unsigned seed(int N, bool sparse) { return 7u * static_cast<unsigned>(N) + (sparse ? 1u : 0u); }
 
-std::vector<Snapshot> two_buffer_chain(int N, bool sparse, TwoBufferEngine engine) {
-  const Twiddles tables = make_twiddles(1 << N, CleanUp::no, TwiddleOrder::natural);
+std::vector<Snapshot> two_buffer_chain(int N, bool sparse, const TwoBufferRun& run) {
   Rows rows(N, seed(N, sparse), sparse, 0);
   std::vector<Snapshot> after;
   for (const Direction direction : chain) {
     rows.clear_all_but(rows.buffers.BSRC);
-    engine(tables, direction, rows.FC, rows.FS, rows.buffers);
+    run(direction, rows.FC, rows.FS, rows.buffers);
     after.push_back(snapshot(rows, true));
   }
   return after;
 }
 
-// Which of its extra tables the in-place engine is given. Without the tile
-// tables it does the last stages and the permutation apart; without the
-// lane tables too it reads the last stages' twiddles from the tables
-// themselves.
-enum class ExtraTables { all, no_tiles, none };
-
-std::vector<Snapshot> in_place_chain(int N, bool sparse, InPlaceEngine engine, ExtraTables extra = ExtraTables::all) {
-  Twiddles tables = make_twiddles(1 << N, CleanUp::yes, TwiddleOrder::bit_reversed);
-  if (extra != ExtraTables::all) {
-    tables.tile_WC.clear();
-    tables.tile_WS.clear();
+// The fast engine through its plan; the stage-by-stage engine called
+// itself, so that the comparison is with it whatever a plan chooses.
+std::vector<Snapshot> two_buffer_chain(int N, bool sparse, EngineChoice engine) {
+  const TransformSize size = TransformSize::of_N(N);
+  if (engine == EngineChoice::reference) {
+    const Twiddles twiddles = make_twiddles(size, CleanUp::no, TwiddleOrder::natural);
+    return two_buffer_chain(N, sparse, [&](Direction direction, FftRows& FC, FftRows& FS, BufferRows& buffers) {
+      fft_two_buffer_reference(twiddles, direction, FC, FS, buffers);
+    });
   }
+  const TwoBufferPlan plan(size, CleanUp::no, engine);
+  return two_buffer_chain(N, sparse, [&](Direction direction, FftRows& FC, FftRows& FS, BufferRows& buffers) {
+    plan.run(direction, FC, FS, buffers);
+  });
+}
+
+std::vector<Snapshot> in_place_chain(int N, bool sparse, const InPlaceRun& run) {
+  Rows rows(N, seed(N, sparse), sparse, 1);
+  std::vector<Snapshot> after;
+  for (const Direction direction : chain) {
+    run(direction, rows.FC.row(1), rows.FS.row(1));
+    after.push_back(snapshot(rows, false));
+  }
+  return after;
+}
+
+std::vector<Snapshot> in_place_chain(int N, bool sparse, EngineChoice engine) {
+  const TransformSize size = TransformSize::of_N(N);
+  if (engine == EngineChoice::reference) {
+    const Twiddles twiddles = make_twiddles(size, CleanUp::yes, TwiddleOrder::bit_reversed);
+    return in_place_chain(N, sparse, [&](Direction direction, std::span<float> FC, std::span<float> FS) {
+      fft_in_place_reference(twiddles, direction, FC, FS);
+    });
+  }
+  const InPlacePlan plan(size, CleanUp::yes, engine);
+  return in_place_chain(N, sparse, [&](Direction direction, std::span<float> FC, std::span<float> FS) {
+    plan.run(direction, FC, FS);
+  });
+}
+
+// Which of its extra tables the fast in-place engine is given. Without the
+// tile tables it does the last stages and the permutation apart; without
+// the lane tables too it reads the last stages' twiddles from the tables
+// themselves.
+enum class ExtraTables { no_tiles, none };
+
+std::vector<Snapshot> in_place_chain(int N, bool sparse, ExtraTables extra) {
+  InPlaceTables tables = make_in_place_tables(TransformSize::of_N(N), CleanUp::yes, EngineChoice::fast);
+  tables.tile_WC.clear();
+  tables.tile_WS.clear();
   if (extra == ExtraTables::none) {
     tables.last_WC.clear();
     tables.last_WS.clear();
   }
-  Rows rows(N, seed(N, sparse), sparse, 1);
-  std::vector<Snapshot> after;
-  for (const Direction direction : chain) {
-    engine(tables, direction, rows.FC.row(1), rows.FS.row(1));
-    after.push_back(snapshot(rows, false));
-  }
-  return after;
+  return in_place_chain(N, sparse, [&tables](Direction direction, std::span<float> FC, std::span<float> FS) {
+    run_in_place(tables, direction, FC, FS);
+  });
 }
 
 // Sparse inputs (zeros of both signs) up to N = 16.
@@ -172,10 +210,10 @@ std::string name(int N, bool sparse) { return "N = " + std::to_string(N) + (spar
 
 TEST(FastEngines, TwoBufferGivesTheReferenceFloatsInEveryOutput) {
   for (const auto& [N, sparse] : cases()) {
-    const auto expected = two_buffer_chain(N, sparse, fft_two_buffer_reference);
+    const auto expected = two_buffer_chain(N, sparse, EngineChoice::reference);
     // Named again for the lambda: a structured binding cannot be captured by every compiler.
     on_every_code_path([&, N = N, sparse = sparse] {
-      const Difference d = compare(two_buffer_chain(N, sparse, fft_two_buffer), expected);
+      const Difference d = compare(two_buffer_chain(N, sparse, EngineChoice::fast), expected);
       EXPECT_EQ(d.run, -1) << name(N, sparse) << ": " << describe(d);
     });
   }
@@ -183,15 +221,15 @@ TEST(FastEngines, TwoBufferGivesTheReferenceFloatsInEveryOutput) {
 
 TEST(FastEngines, InPlaceGivesTheReferenceFloatsInEveryOutput) {
   for (const auto& [N, sparse] : cases()) {
-    const auto expected = in_place_chain(N, sparse, fft_in_place_reference);
+    const auto expected = in_place_chain(N, sparse, EngineChoice::reference);
     // Named again for the lambda: a structured binding cannot be captured by every compiler.
     on_every_code_path([&, N = N, sparse = sparse] {
-      const Difference d = compare(in_place_chain(N, sparse, fft_in_place), expected);
+      const Difference d = compare(in_place_chain(N, sparse, EngineChoice::fast), expected);
       EXPECT_EQ(d.run, -1) << name(N, sparse) << ": " << describe(d);
       if (N <= 12) {
-        const Difference no_tiles = compare(in_place_chain(N, sparse, fft_in_place, ExtraTables::no_tiles), expected);
+        const Difference no_tiles = compare(in_place_chain(N, sparse, ExtraTables::no_tiles), expected);
         EXPECT_EQ(no_tiles.run, -1) << name(N, sparse) << " without tile tables: " << describe(no_tiles);
-        const Difference none = compare(in_place_chain(N, sparse, fft_in_place, ExtraTables::none), expected);
+        const Difference none = compare(in_place_chain(N, sparse, ExtraTables::none), expected);
         EXPECT_EQ(none.run, -1) << name(N, sparse) << " without lane or tile tables: " << describe(none);
       }
     });
@@ -214,9 +252,9 @@ TEST(FastEngines, TheTwoBufferPlanTakesEveryStageOnceAtEverySize) {
     }
     EXPECT_EQ(stages, N) << "N = " << N;
     EXPECT_EQ(table, two_buffer_pass_tables_size(N)) << "N = " << N;
-    // Tables of another size would send the engine back to the reference.
-    if (N <= 20) {
-      EXPECT_EQ(make_twiddles(1 << N, CleanUp::no, TwiddleOrder::natural).pass_WCS.size(),
+    // The plan's pass tables hold what the passes read, no more, no less.
+    if (N <= TransformSize::largest_N) {
+      EXPECT_EQ(make_two_buffer_tables(TransformSize::of_N(N), CleanUp::no, EngineChoice::fast).pass_WCS.size(),
                 static_cast<std::size_t>(table))
           << "N = " << N;
     }
@@ -227,13 +265,13 @@ TEST(FastEngines, TheTwoBufferPlanTakesEveryStageOnceAtEverySize) {
 // the reference in-place engine with the real part's two additions swapped,
 // (c × wc + a) − d × ws × FSIGN, differs from it somewhere.
 void in_place_reassociated(const Twiddles& tables, Direction direction, std::span<float> FC, std::span<float> FS) {
-  const int N = tables.N;
+  const int N = tables.size.N();
   float* re = FC.data();
   float* im = FS.data();
   for (int M = 0; M <= N - 1; ++M) {
     const int G = 1 << (N - M);
     const int H = G / 2;
-    for (int J = 0, T = 0; J <= tables.Q - 1; J += G, T += 2) {
+    for (int J = 0, T = 0; J <= tables.size.Q() - 1; J += G, T += 2) {
       for (int I = 0; I <= H - 1; ++I) {
         const float a = re[J + I], b = im[J + I], c = re[J + I + H], d = im[J + I + H];
         for (int k = 0; k <= 1; ++k) {
@@ -253,8 +291,12 @@ void in_place_reassociated(const Twiddles& tables, Direction direction, std::spa
 
 TEST(FastEngines, TheComparisonSeesOneReassociatedAddition) {
   for (int N : {4, 10}) {
-    const Difference d = compare(in_place_chain(N, false, in_place_reassociated),
-                                 in_place_chain(N, false, fft_in_place_reference));
+    const Twiddles tables = make_twiddles(TransformSize::of_N(N), CleanUp::yes, TwiddleOrder::bit_reversed);
+    const InPlaceRun reassociated = [&tables](Direction direction, std::span<float> FC, std::span<float> FS) {
+      in_place_reassociated(tables, direction, FC, FS);
+    };
+    const Difference d =
+        compare(in_place_chain(N, false, reassociated), in_place_chain(N, false, EngineChoice::reference));
     EXPECT_GE(d.run, 0) << "N = " << N;
   }
 }

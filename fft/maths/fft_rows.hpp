@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "cache_line_allocator.hpp"
+#include "transform_size.hpp"
 
 namespace fft {
 
 class FftRows {
  public:
   FftRows() = default;
-  FftRows(int rows, int Q)
-      : points_(static_cast<std::size_t>(Q) + 1),
+  FftRows(int rows, TransformSize size)
+      : points_(static_cast<std::size_t>(size.Q()) + 1),
         stride_((points_ + 15) / 16 * 16),
         values_(static_cast<std::size_t>(rows) * stride_) {}
 

@@ -46,7 +46,7 @@ const std::vector<FixedTransform>& fixed_transforms() {
        }},
       {"sixteen_point_unrolled", 16,
        [](const std::vector<float>& y) {
-         static const Twiddles tables = make_twiddles(16, CleanUp::no, TwiddleOrder::natural);
+         static const Twiddles tables = make_twiddles(TransformSize::of_N(4), CleanUp::no, TwiddleOrder::natural);
          Spectrum out{std::vector<float>(17), std::vector<float>(17)};
          SixteenPointStages stages;
          sixteen_point_unrolled(tables.WC, tables.WS, y, stages, out.FC, out.FS);

@@ -11,6 +11,19 @@
 
 namespace fft::kernels {
 
+// One run of the in-place engine: the plan's tables (InPlaceTables) and the
+// sign of this run's twiddle sines.
+struct InPlaceRun {
+  const float* WC;       // the bit-reversed twiddles
+  const float* WS;
+  const float* last_WC;  // the last four stages' lane tables, or null
+  const float* last_WS;
+  const float* tile_WC;  // the tile tables, or null
+  const float* tile_WS;
+  float fsign;
+  int N;
+};
+
 // ---- In-place engine: stage M has blocks of G = 2H points; block b uses
 // table entries 2b and 2b + 1 for its low and high outputs.
 
@@ -128,7 +141,7 @@ LAB_INLINE void in_place_last_pass(float* __restrict re, float* __restrict im, c
 }
 
 // The last four stages with the twiddles read from the lane tables of
-// Twiddles::last_WC/last_WS, by groups of g = 16 blocks (all the blocks if
+// InPlaceTables::last_WC/last_WS, by groups of g = 16 blocks (all the blocks if
 // there are fewer): for each group, for slot 2^d − 1 + sb (stage d of the
 // four, sub-block sb) and entry e (0 or 1), the table entry
 // 2((b << d) + sb) + e of each block b of the group, one after the other.
@@ -161,9 +174,12 @@ inline constexpr int in_place_most_stages = 3;
 // that can take them (ten as 3, 3, 2, 2 rather than 3, 3, 3, 1): a pass of
 // one stage costs nearly what a pass of three does.
 template <bool halve>
-LAB_INLINE void in_place_stages(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
-                                const float* last_WS, float fsign, int first, int length, int N, int from_M,
+LAB_INLINE void in_place_stages(float* re, float* im, const InPlaceRun& run, int first, int length, int from_M,
                                 int to_M) {
+  const float* WC = run.WC;
+  const float* WS = run.WS;
+  const float fsign = run.fsign;
+  const int N = run.N;
   int M = from_M;
   while (M < to_M) {
     const int log_G = N - M;
@@ -200,8 +216,8 @@ LAB_INLINE void in_place_stages(float* re, float* im, const float* WC, const flo
         in_place_last_pass<halve, 3>(re, im, WC, WS, fsign, first, length);
         break;
       default:
-        if (last_WC != nullptr)
-          in_place_last_four<halve>(re, im, last_WC, last_WS, fsign, first, length, 1 << N);
+        if (run.last_WC != nullptr)
+          in_place_last_four<halve>(re, im, run.last_WC, run.last_WS, fsign, first, length, 1 << N);
         else
           in_place_last_pass<halve, 4>(re, im, WC, WS, fsign, first, length);
     }
@@ -216,7 +232,7 @@ LAB_INLINE void in_place_stages(float* re, float* im, const float* WC, const flo
 // Tile m, the 16 blocks (·, m, ·), is read with block rev c as row c and
 // transposed, so that value t holds point t of block (rev c, m) in lane c:
 // the stages then run across the lanes with the twiddles of
-// Twiddles::tile_WC/tile_WS, and afterwards value rev r is, lane for lane,
+// InPlaceTables::tile_WC/tile_WS, and afterwards value rev r is, lane for lane,
 // row r of the place of tile rev m, position (r, rev m, c) receiving point
 // (rev c, m, rev r). Tiles m and rev m are both read before either is
 // written, so the pass works in place.
@@ -318,20 +334,18 @@ inline constexpr int in_place_tiles_most_N = W >= 16 ? 11 : 0;
 // with the permutation, and the result is true: the rows are in natural
 // order. Otherwise the permutation is still to be done.
 template <bool halve, int W>
-LAB_INLINE bool in_place_engine(float* re, float* im, const float* WC, const float* WS, const float* last_WC,
-                                const float* last_WS, const float* tile_WC, const float* tile_WS, float fsign,
-                                int N) {
+LAB_INLINE bool in_place_engine(float* re, float* im, const InPlaceRun& run) {
+  const int N = run.N;
   const int Q = 1 << N;
-  const bool in_order = tile_WC != nullptr && N >= 8 && N <= in_place_tiles_most_N<W>;
+  const bool in_order = run.tile_WC != nullptr && N >= 8 && N <= in_place_tiles_most_N<W>;
   const int to_M = in_order ? N - 4 : N;
   // The first stages, while the blocks are larger than the cache block,
   // over the whole row; then each cache block to the end, depth first.
   const int wide_stages = N > in_place_cache_block_log ? N - in_place_cache_block_log : 0;
-  in_place_stages<halve>(re, im, WC, WS, last_WC, last_WS, fsign, 0, Q, N, 0, wide_stages);
+  in_place_stages<halve>(re, im, run, 0, Q, 0, wide_stages);
   const int block = 1 << (N - wide_stages);
-  for (int first = 0; first < Q; first += block)
-    in_place_stages<halve>(re, im, WC, WS, last_WC, last_WS, fsign, first, block, N, wide_stages, to_M);
-  if (in_order) in_place_last_four_in_order<halve>(re, im, tile_WC, tile_WS, fsign, N);
+  for (int first = 0; first < Q; first += block) in_place_stages<halve>(re, im, run, first, block, wide_stages, to_M);
+  if (in_order) in_place_last_four_in_order<halve>(re, im, run.tile_WC, run.tile_WS, run.fsign, N);
   return in_order;
 }
 

@@ -8,8 +8,8 @@ namespace fft {
 
 void fft_two_buffer_reference(const Twiddles& tables, Direction direction, FftRows& FC, FftRows& FS,
                               BufferRows& buffers) {
-  const int N = tables.N;
-  const int half = tables.Q / 2;
+  const int N = tables.size.N();
+  const int half = tables.size.Q() / 2;
   const float* WC = tables.WC.data();
   const float* WS = tables.WS.data();
   for (int M = 0; M <= N - 1; ++M) {
@@ -48,8 +48,8 @@ void fft_two_buffer_reference(const Twiddles& tables, Direction direction, FftRo
 }
 
 void fft_in_place_reference(const Twiddles& tables, Direction direction, std::span<float> FC, std::span<float> FS) {
-  const int N = tables.N;
-  const int Q = tables.Q;
+  const int N = tables.size.N();
+  const int Q = tables.size.Q();
   const float* WC = tables.WC.data();
   const float* WS = tables.WS.data();
   float* re = FC.data();

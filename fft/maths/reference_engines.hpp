@@ -2,11 +2,11 @@
 // The two engines and the permutation written the plain way, one butterfly
 // after the other exactly as the stages are defined. The fast engines must
 // give the same float for every output; the tests compare them with these,
-// and the fast engines fall back on them where they cannot help.
+// and the plans run them when chosen, or where the fast engines cannot help.
 
 #include <span>
 
-#include "fft_engines.hpp"
+#include "fft_plans.hpp"
 
 namespace fft {
 

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "triangle_cosine.hpp"
+#include "triangle_sums.hpp"
 #include "worker_threads.hpp"
 
 namespace fft {

@@ -13,7 +13,7 @@
 
 #include "code_path_testing.hpp"
 #include "triangle.hpp"
-#include "triangle_cosine.hpp"
+#include "triangle_sums.hpp"
 #include "twiddles.hpp"
 
 namespace fft {

@@ -13,8 +13,8 @@ namespace {
 float at(const std::vector<float>& table, int i) { return table[static_cast<std::size_t>(i)]; }
 
 TEST(MakeTwiddles, HoldsCosineAndSineOfTheAngleStepForEntriesZeroToQ) {
-  const Twiddles tables = make_twiddles(16, CleanUp::no, TwiddleOrder::natural);
-  EXPECT_EQ(tables.N, 4);
+  const Twiddles tables = make_twiddles(TransformSize::of_N(4), CleanUp::no, TwiddleOrder::natural);
+  EXPECT_EQ(tables.size.Q(), 16);
   ASSERT_EQ(tables.WC.size(), 17u);
   ASSERT_EQ(tables.WS.size(), 17u);
   EXPECT_EQ(tables.K1, 2.0f * PI / 16.0f);
@@ -29,8 +29,8 @@ TEST(MakeTwiddles, HoldsCosineAndSineOfTheAngleStepForEntriesZeroToQ) {
 TEST(MakeTwiddles, CleanUpZeroesTheResiduesOfTheFiveExactZeros) {
   for (int N = 2; N <= 16; ++N) {
     const int Q = 1 << N;
-    const Twiddles raw = make_twiddles(Q, CleanUp::no, TwiddleOrder::natural);
-    const Twiddles clean = make_twiddles(Q, CleanUp::yes, TwiddleOrder::natural);
+    const Twiddles raw = make_twiddles(TransformSize::of_N(N), CleanUp::no, TwiddleOrder::natural);
+    const Twiddles clean = make_twiddles(TransformSize::of_N(N), CleanUp::yes, TwiddleOrder::natural);
     // Single-precision π is not π: its cosine at a quarter turn and its sine
     // at a half turn are residues, not 0.
     EXPECT_NE(at(raw.WC, Q / 4), 0.0f) << N;
@@ -57,8 +57,8 @@ TEST(MakeTwiddles, CleanUpZeroesTheResiduesOfTheFiveExactZeros) {
 TEST(MakeTwiddles, BitReversedOrderPermutesTheCleanedTables) {
   const int N = 5;
   const int Q = 1 << N;
-  const Twiddles natural = make_twiddles(Q, CleanUp::yes, TwiddleOrder::natural);
-  const Twiddles reversed = make_twiddles(Q, CleanUp::yes, TwiddleOrder::bit_reversed);
+  const Twiddles natural = make_twiddles(TransformSize::of_N(N), CleanUp::yes, TwiddleOrder::natural);
+  const Twiddles reversed = make_twiddles(TransformSize::of_N(N), CleanUp::yes, TwiddleOrder::bit_reversed);
   EXPECT_EQ(at(reversed.WC, 0), at(natural.WC, 0));
   EXPECT_EQ(at(reversed.WC, Q), at(natural.WC, Q));
   for (int i = 1; i <= Q - 1; ++i) {

@@ -2,7 +2,7 @@
 // The two-buffer engine's stages in a faster order: passes of up to four
 // stages in registers, moving the data between the two rows, the first
 // pass with a contiguous twiddle table per stage, the later ones with one
-// table per pass in the order they read it (two_buffer_plan.hpp). Inline
+// table per pass in the order they read it (two_buffer_passes.hpp). Inline
 // templates compiled once per code path (fast_engines.cpp); private to
 // fft_maths.
 
@@ -11,18 +11,53 @@
 
 #include "butterfly_kernels.hpp"
 #include "tile_transpose.hpp"
-#include "two_buffer_plan.hpp"
+#include "two_buffer_passes.hpp"
 
 namespace fft::kernels {
 
 // ---- Two-buffer engine: the sine tables come already multiplied by FSIGN
-// (Twiddles::stage_WS or stage_minus_WS). Stage M (G = 2^M) reads points
-// e and e + Q/2 and
-// writes points 2J + I and 2J + G + I (e = J + I, I < G), with the
-// twiddles of stage M held contiguously: entries I and G + I of its table.
+// (TwoBufferTables::stage_WS or stage_minus_WS). Stage M (G = 2^M) reads
+// points e and e + Q/2 and writes points 2J + I and 2J + G + I (e = J + I,
+// I < G), with the twiddles of stage M held contiguously: entries I and
+// G + I of its table.
 
 // Stage M's table starts at entry 2^(M+1) − 2.
 constexpr int stage_table(int M) { return (2 << M) - 2; }
+
+// The k stages of one pass on 2^k values in registers, of type T: one
+// float, or W of them side by side in lanes. Before stage d of the pass the
+// values are indexed t × 2^d + u (t < 2^(k−d), u < 2^d); the stage pairs t
+// with t + 2^(k−d−1) and writes their outputs to t × 2^(d+1) + u and
+// 2^d further on. load_twiddles(d, u, wc0, ws0, wc1, ws1) gives the
+// twiddles of column u for those two outputs, the sines multiplied by FSIGN.
+template <bool halve, int k, typename T, typename TwiddleLoads>
+LAB_INLINE void register_stages(T* ar, T* ai, TwiddleLoads load_twiddles) {
+  constexpr int P = 1 << k;
+#pragma GCC unroll 16
+  for (int d = 0; d < k; ++d) {
+    const int low_count = P >> (d + 1);
+    T br[P], bi[P];
+#pragma GCC unroll 16
+    for (int u = 0; u < (1 << d); ++u) {
+      T wc0, ws0, wc1, ws1;
+      load_twiddles(d, u, wc0, ws0, wc1, ws1);
+#pragma GCC unroll 16
+      for (int t = 0; t < low_count; ++t) {
+        const int from_low = t * (1 << d) + u;
+        const int from_high = (t + low_count) * (1 << d) + u;
+        const int to = t * (2 << d) + u;
+        combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc0, ws0, br[to], bi[to]);
+        combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc1, ws1, br[to + (1 << d)],
+                       bi[to + (1 << d)]);
+      }
+    }
+#pragma GCC unroll 16
+    for (int t = 0; t < P; ++t) {
+      ar[t] = br[t];
+      ai[t] = bi[t];
+    }
+  }
+}
 
 // Stages M … M + k − 1 in one pass (M + k ≤ N). With G = 2^M, span = Q/2^k,
 // e = J + I < span and I < G: the points e + t × span (t < 2^k) go through
@@ -47,32 +82,16 @@ LAB_INLINE void two_buffer_pass(const float* __restrict sr, const float* __restr
         ar[t] = sr[J + I + t * span];
         ai[t] = si[J + I + t * span];
       }
-      #pragma GCC unroll 16
-      for (int d = 0; d < k; ++d) {
+      register_stages<halve, k>(ar, ai, [tc, ts, G, M, I](int d, int u, float& wc0, float& ws0, float& wc1,
+                                                          float& ws1) LAB_INLINE_LAMBDA {
         const float* c = tc + stage_table(M + d);
         const float* s = ts + stage_table(M + d);
-        const int Gd = G << d;
-        const int low_count = P >> (d + 1);
-        float br[P], bi[P];
-        #pragma GCC unroll 16
-        for (int t = 0; t < low_count; ++t)
-          #pragma GCC unroll 16
-          for (int u = 0; u < (1 << d); ++u) {
-            const int from_low = t * (1 << d) + u;
-            const int from_high = (t + low_count) * (1 << d) + u;
-            const int to = t * (2 << d) + u;
-            const int w = u * G + I;
-            combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], c[w], s[w], br[to],
-                           bi[to]);
-            combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], c[Gd + w], s[Gd + w],
-                           br[to + (1 << d)], bi[to + (1 << d)]);
-          }
-        #pragma GCC unroll 16
-        for (int t = 0; t < P; ++t) {
-          ar[t] = br[t];
-          ai[t] = bi[t];
-        }
-      }
+        const int w = u * G + I;
+        wc0 = c[w];
+        ws0 = s[w];
+        wc1 = c[(G << d) + w];
+        ws1 = s[(G << d) + w];
+      });
       #pragma GCC unroll 16
       for (int u = 0; u < P; ++u) {
         dr[P * J + u * G + I] = ar[u];
@@ -82,44 +101,10 @@ LAB_INLINE void two_buffer_pass(const float* __restrict sr, const float* __restr
   }
 }
 
-// The k stages of one pass on 2^k vectors of W values in registers.
-// load_twiddles(d, u, wc0, ws0, wc1, ws1) gives the twiddles of stage
-// M + d for column u (entries u × G + I and 2^d × G + u × G + I of that
-// stage, for the W values of I at hand), the sines multiplied by FSIGN.
-template <bool halve, int k, int W, typename TwiddleLoads>
-LAB_INLINE void two_buffer_lane_stages(lanes<W>* ar, lanes<W>* ai, TwiddleLoads load_twiddles) {
-  using V = lanes<W>;
-  constexpr int P = 1 << k;
-#pragma GCC unroll 16
-  for (int d = 0; d < k; ++d) {
-    const int low_count = P >> (d + 1);
-    V br[P], bi[P];
-#pragma GCC unroll 16
-    for (int u = 0; u < (1 << d); ++u) {
-      V wc0, ws0, wc1, ws1;
-      load_twiddles(d, u, wc0, ws0, wc1, ws1);
-#pragma GCC unroll 16
-      for (int t = 0; t < low_count; ++t) {
-        const int from_low = t * (1 << d) + u;
-        const int from_high = (t + low_count) * (1 << d) + u;
-        const int to = t * (2 << d) + u;
-        combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc0, ws0, br[to], bi[to]);
-        combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc1, ws1, br[to + (1 << d)],
-                          bi[to + (1 << d)]);
-      }
-    }
-#pragma GCC unroll 16
-    for (int t = 0; t < P; ++t) {
-      ar[t] = br[t];
-      ai[t] = bi[t];
-    }
-  }
-}
-
 // two_buffer_pass with the loop over I written out W points at a time
 // (G a multiple of W): the compiler's own vector loop spent more on
 // setting up each short run of I than on the butterflies.
-// twiddles_at(I) gives the twiddle loads of two_buffer_lane_stages for
+// twiddles_at(I) gives the twiddle loads of register_stages for
 // the run of W values from I.
 // The data pointers may be the same row: when the pass ends the transform
 // (M + k = N, so span = G and J = 0) each iteration reads points
@@ -139,7 +124,7 @@ LAB_INLINE void two_buffer_lane_pass(const float* sr, const float* si, float* dr
         load<W>(ar[t], sr + J + I + t * span);
         load<W>(ai[t], si + J + I + t * span);
       }
-      two_buffer_lane_stages<halve, k, W>(ar, ai, twiddles_at(I));
+      register_stages<halve, k>(ar, ai, twiddles_at(I));
 #pragma GCC unroll 16
       for (int u = 0; u < P; ++u) {
         store<W>(dr + P * J + u * G + I, ar[u]);
@@ -169,7 +154,7 @@ LAB_INLINE void two_buffer_pass_lanes(const float* sr, const float* si, float* d
 }
 
 // The lane pass with the twiddles from the pass's own table
-// (Twiddles::pass_WCS): all the twiddles of one run of W values of I lie
+// (TwoBufferTables::pass_WCS): all the twiddles of one run of W values of I lie
 // together, read in the order the butterflies use them. The sines are
 // negated here for the inverse run (negate), which is exact.
 template <bool halve, bool negate, int k, int W>
@@ -195,35 +180,20 @@ LAB_INLINE void two_buffer_pass_tabled(const float* sr, const float* si, float* 
   });
 }
 
-// The k stages of the first pass (M = 0) on 2^k values in registers, of
-// type T: one float, or W of them in lanes. The twiddles of stage d are
-// entries 0 … 2^(d+1) − 1 of its table, the same for every point.
-template <bool halve, int k, typename T>
-LAB_INLINE void first_pass_stages(T* ar, T* ai, const T* wc, const T* ws) {
-  constexpr int P = 1 << k;
-#pragma GCC unroll 16
-  for (int d = 0; d < k; ++d) {
-    const int low_count = P >> (d + 1);
-    T br[P], bi[P];
-#pragma GCC unroll 16
-    for (int t = 0; t < low_count; ++t)
-#pragma GCC unroll 16
-      for (int u = 0; u < (1 << d); ++u) {
-        const int from_low = t * (1 << d) + u;
-        const int from_high = (t + low_count) * (1 << d) + u;
-        const int to = t * (2 << d) + u;
-        const int w = stage_table(d) + u;
-        combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w], ws[w], br[to], bi[to]);
-        combine<halve>(ar[from_low], ai[from_low], ar[from_high], ai[from_high], wc[w + (1 << d)], ws[w + (1 << d)],
-                       br[to + (1 << d)], bi[to + (1 << d)]);
-      }
-#pragma GCC unroll 16
-    for (int t = 0; t < P; ++t) {
-      ar[t] = br[t];
-      ai[t] = bi[t];
-    }
-  }
+// The twiddle loads of the first pass (M = 0, G = 1, I = 0): the twiddles
+// of stage d are entries 0 … 2^(d+1) − 1 of its table, the same for every
+// point, held in wc and ws (floats, or lanes all alike).
+template <typename T>
+LAB_INLINE auto first_pass_twiddles(const T* wc, const T* ws) {
+  return [wc, ws](int d, int u, T& wc0, T& ws0, T& wc1, T& ws1) LAB_INLINE_LAMBDA {
+    const int w = stage_table(d) + u;
+    wc0 = wc[w];
+    ws0 = ws[w];
+    wc1 = wc[w + (1 << d)];
+    ws1 = ws[w + (1 << d)];
+  };
 }
+
 
 // The same pass for M = 0 (G = 1, I = 0), where the vector loop runs over J.
 template <bool halve, int k>
@@ -249,7 +219,7 @@ LAB_INLINE void two_buffer_first_pass(const float* __restrict sr, const float* _
       ar[t] = sr[J + t * span];
       ai[t] = si[J + t * span];
     }
-    first_pass_stages<halve, k>(ar, ai, wc, ws);
+    register_stages<halve, k>(ar, ai, first_pass_twiddles(wc, ws));
     #pragma GCC unroll 16
     for (int u = 0; u < P; ++u) {
       dr[P * J + u] = ar[u];
@@ -284,7 +254,7 @@ LAB_INLINE void two_buffer_first_pass_lanes(const float* __restrict sr, const fl
       load<W>(ar[t], sr + J + t * span);
       load<W>(ai[t], si + J + t * span);
     }
-    first_pass_stages<halve, k>(ar, ai, wc, ws);
+    register_stages<halve, k>(ar, ai, first_pass_twiddles(wc, ws));
     // Outputs u of J0 + j go to point 16 × (J0 + j) + u.
 #pragma GCC unroll 16
     for (int b = 0; b < P / W; ++b) {
@@ -359,14 +329,23 @@ template <bool halve, bool negate, int W>
   }
 }
 
+// One run of the two-buffer engine: the plan's tables (TwoBufferTables).
+struct TwoBufferRun {
+  const float* stage_WC;
+  const float* signed_WS;  // stage_WS, or stage_minus_WS for the inverse run
+  const float* pass_WCS;   // unsigned: negated for the inverse run
+  int N;
+};
+
 // Each pass moves the data to the other row, unless it works within its
 // row, so the passes that move them must have the parity of N for the
 // result to end in the row the stage-by-stage engine leaves it in.
-// tc and ts are the stage tables (ts signed), pass_table the later passes'
-// (Twiddles::pass_WCS, unsigned: negate for the inverse run).
 template <bool halve, bool negate, int W>
-[[gnu::always_inline]] inline int two_buffer_engine(float* const re[2], float* const im[2], const float* tc,
-                                                    const float* ts, const float* pass_table, int N) {
+[[gnu::always_inline]] inline int two_buffer_engine(float* const re[2], float* const im[2], const TwoBufferRun& run) {
+  const int N = run.N;
+  const float* tc = run.stage_WC;
+  const float* ts = run.signed_WS;
+  const float* pass_table = run.pass_WCS;
   const int Q = 1 << N;
   if (N > two_buffer_first_stages) {
     // When the number of passes would leave the result in the other row,

@@ -13,7 +13,7 @@ constexpr int long_listing_lines = 1000;
 
 void print_fft_table(console::Console& con, const ListingFormat& format, std::span<const float> real,
                      std::span<const float> imaginary) {
-  const int half = format.Q / 2;
+  const int half = static_cast<int>(real.size() / 2);
   for (int I = 0; I <= half - 1; ++I) {
     const int upper = I + half;
     con.use_pattern(format.index_pattern);

@@ -11,13 +11,13 @@
 namespace fft {
 
 struct ListingFormat {
-  int Q = 0;
   std::string_view index_pattern;  // "###", "##" or "####"
   std::string_view value_pattern;  // "+##.#####" or "+##.######"
 };
 
-// Q/2 lines: index I, real(I), imaginary(I) on the left and the same for
-// I + Q/2 on the right.
+// For Q values of each part, Q/2 lines: index I, real(I), imaginary(I) on
+// the left and the same for I + Q/2 on the right. A row of FftRows, which
+// holds one point more, lists as its Q points: point Q is never shown.
 void print_fft_table(console::Console& con, const ListingFormat& format, std::span<const float> real,
                      std::span<const float> imaginary);
 

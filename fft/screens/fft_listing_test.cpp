@@ -15,7 +15,7 @@ using console::testing::row_matches;
 using console::testing::run_script;
 
 constexpr RunHeader forward_header{"FREQ   F(COS)       F(SIN)       ", "FREQ   F(COS)       F(SIN)"};
-constexpr ListingFormat three_digits{4, "###", "+##.#####"};
+constexpr ListingFormat three_digits{"###", "+##.#####"};
 
 // The spectrum of the 4-point triangle, its zeros as the rounding residues
 // of either sign that a transform leaves.
@@ -60,8 +60,11 @@ TEST(FftListing, InverseRunAtTwoPointsToSixDecimalsWithinOneClockTick) {
   const auto run = run_script(
       [&](console::Console& con) {
         transform_run(con, {"TIME    AMPLITUDE   NOT USED     ", "TIME   AMPLITUDE     NOT USED"},
-                      {2, "####", "+##.######"},
-                      [&] { return TransformResult{spectrum_real, spectrum_imaginary}; });
+                      {"####", "+##.######"}, [&] {
+                        // Two points: one line.
+                        return TransformResult{std::span(spectrum_real).first(2),
+                                               std::span(spectrum_imaginary).first(2)};
+                      });
       },
       device);
   const std::vector<std::string> rows = console::testing::trimmed_rows(run.snapshots[0]);
@@ -76,27 +79,28 @@ TEST(FftListing, InverseRunAtTwoPointsToSixDecimalsWithinOneClockTick) {
 // rest of the line to the right.
 TEST(FftListing, IndexOverflowAtThePatternWidths) {
   struct Case {
+    int Q;
     ListingFormat format;
     std::string last_line;
   };
   const std::vector<Case> cases{
-      {{1024, "###", "+##.#####"}, "511    +0.25000     -0.75000      %1023    +0.25000     -0.75000"},
-      {{2048, "###", "+##.#####"}, "%1023    +0.25000     -0.75000      %2047    +0.25000     -0.75000"},
-      {{16384, "####", "+##.######"}, "8191    +0.250000     -0.750000      %16383    +0.250000     -0.750000"},
-      {{32768, "####", "+##.######"},
+      {1024, {"###", "+##.#####"}, "511    +0.25000     -0.75000      %1023    +0.25000     -0.75000"},
+      {2048, {"###", "+##.#####"}, "%1023    +0.25000     -0.75000      %2047    +0.25000     -0.75000"},
+      {16384, {"####", "+##.######"}, "8191    +0.250000     -0.750000      %16383    +0.250000     -0.750000"},
+      {32768, {"####", "+##.######"},
        "%16383    +0.250000     -0.750000      %32767    +0.250000     -0.750000"},
-      {{16, "##", "+##.#####"}, " 7    +0.25000     -0.75000      15    +0.25000     -0.75000"},
+      {16, {"##", "+##.#####"}, " 7    +0.25000     -0.75000      15    +0.25000     -0.75000"},
   };
   for (const Case& c : cases) {
-    const std::vector<float> real(static_cast<std::size_t>(c.format.Q) + 1, 0.25f);
-    const std::vector<float> imaginary(static_cast<std::size_t>(c.format.Q) + 1, -0.75f);
+    const std::vector<float> real(static_cast<std::size_t>(c.Q) + 1, 0.25f);
+    const std::vector<float> imaginary(static_cast<std::size_t>(c.Q) + 1, -0.75f);
     console::ScriptDevice device;
     console::Console con(device);
     print_fft_table(con, c.format, real, imaginary);
-    const int last_row = c.format.Q / 2 >= 24 ? 23 : c.format.Q / 2;
+    const int last_row = c.Q / 2 >= 24 ? 23 : c.Q / 2;
     std::string row = con.text_screen().row_text(last_row);
     row.erase(row.find_last_not_of(' ') + 1);
-    EXPECT_EQ(row, c.last_line) << "Q = " << c.format.Q;
+    EXPECT_EQ(row, c.last_line) << "Q = " << c.Q;
     EXPECT_EQ(con.cursor_column(), 1);
   }
 }
@@ -107,7 +111,7 @@ TEST(FftListing, ALongListingTellsTheConsoleHowFarItHasCome) {
     const std::vector<float> values(static_cast<std::size_t>(Q), 0.0f);
     console::ScriptDevice device;
     console::Console con(device);
-    print_fft_table(con, {Q, "####", "+##.#####"}, values, values);
+    print_fft_table(con, {"####", "+##.#####"}, values, values);
     EXPECT_EQ(con.notes().working, Q / 2 > 1000) << Q;
     if (con.notes().working) {
       EXPECT_EQ(con.notes().work.what, "listing");

@@ -1,6 +1,6 @@
 #include "radixcos_a.hpp"
 
-#include "main_menu.hpp"
+#include "fft_main_menu.hpp"
 #include "progress.hpp"
 #include "triangle.hpp"
 
@@ -9,13 +9,7 @@ namespace radixcos_a {
 using console::After;
 
 void RadixcosA::run() {
-  while (true) {
-    switch (radix::main_menu(con, {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT"})) {
-      case 1: analyze(); break;
-      case 2: con.end_program();
-      default: break;
-    }
-  }
+  radix::run_main_menu(con, {{"1 = ANALYZE COS COMPONENT TRIANGLE", [this] { analyze(); }}, {"2 = EXIT", {}}});
 }
 
 void RadixcosA::analyze() {

@@ -18,7 +18,7 @@ class RadixcosA {
   explicit RadixcosA(console::Console& con) : con(con) {}
 
   // The main menu until its exit entry.
-  void run();
+  [[noreturn]] void run();
 
  private:
   void analyze();

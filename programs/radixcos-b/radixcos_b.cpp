@@ -1,6 +1,6 @@
 #include "radixcos_b.hpp"
 
-#include "main_menu.hpp"
+#include "fft_main_menu.hpp"
 #include "progress.hpp"
 #include "triangle.hpp"
 
@@ -9,14 +9,8 @@ namespace radixcos_b {
 using console::After;
 
 void RadixcosB::run() {
-  while (true) {
-    // The exit entry has a trailing space in this program.
-    switch (radix::main_menu(con, {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT "})) {
-      case 1: analyze(); break;
-      case 2: con.end_program();
-      default: break;
-    }
-  }
+  // The exit entry has a trailing space in this program.
+  radix::run_main_menu(con, {{"1 = ANALYZE COS COMPONENT TRIANGLE", [this] { analyze(); }}, {"2 = EXIT ", {}}});
 }
 
 void RadixcosB::analyze() {

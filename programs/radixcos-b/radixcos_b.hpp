@@ -18,7 +18,7 @@ class RadixcosB {
   explicit RadixcosB(console::Console& con) : con(con) {}
 
   // The main menu until its exit entry.
-  void run();
+  [[noreturn]] void run();
 
  private:
   void analyze();

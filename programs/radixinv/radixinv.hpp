@@ -4,37 +4,9 @@
 
 #include "catalogue.hpp"
 #include "console.hpp"
-#include "fft_engines.hpp"
-#include "fft_listing.hpp"
 #include "program_main.hpp"
-#include "progress.hpp"
-#include "twiddles.hpp"
 
 namespace radixinv {
-
-class Radixinv {
- public:
-  explicit Radixinv(console::Console& con) : con(con), blink(con, true) {}
-
-  // Start-up, then the main menu until the exit entry.
-  void run();
-
- private:
-  void start_up();
-  void analysis();
-  void inverse_transform();
-  fft::TransformResult transform();
-  fft::ListingFormat listing_format() const { return {Q, "####", "+##.######"}; }
-
-  console::Console& con;
-  int Q = 0;
-  fft::Twiddles tables;
-  fft::FftRows FC;  // one row of Q + 1 points
-  fft::FftRows FS;
-  fft::Direction direction = fft::forward_direction;
-  // The message blinks by the clock, its flag set to 1 at each analysis.
-  fft::BlinkProgress blink;
-};
 
 void run(console::Console& con);
 

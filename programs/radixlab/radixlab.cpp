@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "main_menu.hpp"
-#include "size_prompt.hpp"
+#include "fft_main_menu.hpp"
+#include "start_up.hpp"
 #include "triangle.hpp"
 
 namespace radixlab {
@@ -26,27 +26,11 @@ constexpr float back_up = 9998.0f;
 }  // namespace
 
 void Radixlab::run() {
-  start_up();
-  while (true) {
-    const int choice = radix::main_menu(con, {"1 = FUNCTION MENU", "2 = FORWARD TRANSFORM", "3 = INVERSE TRANSFORM",
-                                              "4 = INNER PRODUCT OF FUNCTIONS", "5 = EXIT"});
-    if (choice == 1) function_menu();
-    if (choice == 2) forward_transform();
-    if (choice == 3) inverse_transform();
-    if (choice == 4) product();
-    if (choice == 5) return;
-  }
-}
-
-void Radixlab::start_up() {
-  con.clear_screen();
-  // From here on every clearing paints the whole screen blue.
-  con.set_colours(white, blue);
-  const int N = radix::read_size(con);
-  Q = 1 << N;
-  FC = fft::FftRows(3, Q);
-  FS = fft::FftRows(3, Q);
-  tables = fft::make_twiddles(Q, fft::CleanUp::yes, fft::TwiddleOrder::bit_reversed);
+  radix::run_main_menu(con, {{"1 = FUNCTION MENU", [this] { function_menu(); }},
+                             {"2 = FORWARD TRANSFORM", [this] { forward_transform(); }},
+                             {"3 = INVERSE TRANSFORM", [this] { inverse_transform(); }},
+                             {"4 = INNER PRODUCT OF FUNCTIONS", [this] { product(); }},
+                             {"5 = EXIT", {}}});
 }
 
 void Radixlab::function_menu() {
@@ -84,14 +68,14 @@ void Radixlab::manual_entry(int function) {
   FN = function;
   const auto real = FC.row(FN);
   const auto imaginary = FS.row(FN);
-  std::fill(real.begin(), real.begin() + Q, 0.0f);
-  std::fill(imaginary.begin(), imaginary.begin() + Q, 0.0f);
+  std::fill(real.begin(), real.begin() + Q(), 0.0f);
+  std::fill(imaginary.begin(), imaginary.begin() + Q(), 0.0f);
   con.clear_screen();
   con.print_spaces(15);
   con.print_text("- INPUT DATA FUNCTION ", After::stay);
   con.print_number(static_cast<float>(FN), After::stay);
   con.print_text(" (THERE ARE ", After::stay);
-  con.print_number(static_cast<float>(Q), After::stay);
+  con.print_number(static_cast<float>(Q()), After::stay);
   con.print_text(" DATA POINTS) -");
   int I = 0;
   con.print_text("");
@@ -114,7 +98,7 @@ void Radixlab::manual_entry(int function) {
       continue;
     }
     ++I;
-    if (I >= Q) break;
+    if (I >= Q()) break;
   }
   show_function();
 }
@@ -122,25 +106,25 @@ void Radixlab::manual_entry(int function) {
 void Radixlab::triangle() {
   FN = 1;
   // The function menu stays on the screen until the first switch of the display.
-  fft::fill_triangle(tables.K1, {FC.row(FN), FS.row(FN), Q}, fft::triangle_jmax(Q, true), blink);
+  fft::fill_triangle(plan.twiddles().K1, {FC.row(FN), FS.row(FN), Q()}, fft::triangle_jmax(Q(), true), blink);
   show_function();
 }
 
 void Radixlab::show_function() {
   fft::print_run_header(con, function_header);
-  fft::print_fft_table(con, listing_format(), FC.row(FN), FS.row(FN));
+  fft::print_fft_table(con, listing_format, FC.row(FN), FS.row(FN));
   con.print_text("");
   con.pause("DATA READY - C/R TO CONTINUE");
 }
 
 void Radixlab::forward_transform() {
   direction = fft::forward_direction;
-  fft::transform_run(con, forward_header, listing_format(), [this] { return transform(); });
+  fft::transform_run(con, forward_header, listing_format, [this] { return transform(); });
 }
 
 void Radixlab::inverse_transform() {
   direction = fft::inverse_direction;
-  fft::transform_run(con, inverse_header, listing_format(), [this] { return transform(); });
+  fft::transform_run(con, inverse_header, listing_format, [this] { return transform(); });
 }
 
 // Point by point, (a + i·b)(c + i·d) into function 1; function 2 stays.
@@ -152,7 +136,7 @@ void Radixlab::product() {
   const auto FS1 = FS.row(1);
   const auto FC2 = FC.row(2);
   const auto FS2 = FS.row(2);
-  for (std::size_t I = 0; I < static_cast<std::size_t>(Q); ++I) {
+  for (std::size_t I = 0; I < static_cast<std::size_t>(Q()); ++I) {
     const float a = FC1[I];
     const float b = FS1[I];
     const float c = FC2[I];
@@ -161,15 +145,19 @@ void Radixlab::product() {
     FS1[I] = a * d + c * b;
     FC1[I] = t;
   }
-  fft::print_fft_table(con, listing_format(), FC1, FS1);
+  fft::print_fft_table(con, listing_format, FC1, FS1);
   con.pause("C/R TO CONTINUE");
 }
 
 fft::TransformResult Radixlab::transform() {
-  fft::fft_in_place(tables, direction, FC.row(FN), FS.row(FN));
+  plan.run(direction, FC.row(FN), FS.row(FN));
   return {FC.row(FN), FS.row(FN)};
 }
 
-void run(console::Console& con) { Radixlab(con).run(); }
+void run(console::Console& con) {
+  // From start-up on every clearing paints the whole screen blue.
+  const fft::TransformSize size = radix::start_up(con, radix::Colours{white, blue});
+  Radixlab(con, size).run();
+}
 
 }  // namespace radixlab

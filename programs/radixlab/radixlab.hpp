@@ -7,23 +7,22 @@
 
 #include "catalogue.hpp"
 #include "console.hpp"
-#include "fft_engines.hpp"
 #include "fft_listing.hpp"
+#include "fft_plans.hpp"
 #include "program_main.hpp"
 #include "progress.hpp"
-#include "twiddles.hpp"
 
 namespace radixlab {
 
 class Radixlab {
  public:
-  explicit Radixlab(console::Console& con) : con(con), blink(con, false) {}
+  Radixlab(console::Console& con, fft::TransformSize size)
+      : con(con), plan(size, fft::CleanUp::yes), FC(3, size), FS(3, size), blink(con, false) {}
 
-  // Start-up, then the main menu until the exit entry.
-  void run();
+  // The main menu until its exit entry ends the program.
+  [[noreturn]] void run();
 
  private:
-  void start_up();
   void function_menu();
   void manual_entry(int function);
   void triangle();
@@ -32,11 +31,11 @@ class Radixlab {
   void inverse_transform();
   void product();
   fft::TransformResult transform();
-  fft::ListingFormat listing_format() const { return {Q, "####", "+##.######"}; }
+  int Q() const { return plan.size().Q(); }
+  static constexpr fft::ListingFormat listing_format{"####", "+##.######"};
 
   console::Console& con;
-  int Q = 0;
-  fft::Twiddles tables;
+  fft::InPlacePlan plan;
   // Row 1 is function 1 and row 2 function 2; row 0 is never filled.
   fft::FftRows FC;
   fft::FftRows FS;

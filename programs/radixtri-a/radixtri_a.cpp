@@ -4,6 +4,6 @@
 
 namespace radixtri_a {
 
-void run(console::Console& con) { radix::TwoBufferTriangle(con, radix::TwoBufferTriangle::Inverse::offered).run(); }
+void run(console::Console& con) { radix::run_two_buffer_triangle(con, radix::Inverse::offered); }
 
 }  // namespace radixtri_a

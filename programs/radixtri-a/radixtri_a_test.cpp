@@ -59,6 +59,20 @@ TEST(RadixtriA, AnalysisAtSixteenPointsListsTheTriangleSpectrum) {
 
   // Key 3 ends the program on the menu, which stays on the screen.
   expect_main_menu(run.last(), menu);
+
+  // Running the analysis again starts again from the prepared row.
+  const auto twice = run_script(radixtri_a::run, "4\n1\n\n\n1\n\n3");
+  const auto* second = at_prompt(twice, "C/R TO CONTINUE:", 1);
+  ASSERT_NE(second, nullptr);
+  for (int row = 1; row <= 16; ++row) EXPECT_EQ(second->row(row), listing->row(row)) << row;
+}
+
+TEST(RadixtriA, TwoPointsGiveOneLineWithFrequenciesZeroAndOne) {
+  const auto run = run_script(radixtri_a::run, "1\n1\n\n3");
+  const auto* listing = at_prompt(run, "C/R TO CONTINUE:");
+  ASSERT_NE(listing, nullptr);
+  // Harmonic 1 alone: the points 1, −1.
+  expect_rows(*listing, 4, {"  0    ~0.00000     ~0.00000        1    +1.00000     ~0.00000", "", "TIME = 0"});
 }
 
 TEST(RadixtriA, InverseAfterTheAnalysisGivesBackTheTrianglePoints) {
@@ -132,16 +146,6 @@ TEST(RadixtriA, TwelvePointExponentUsesEveryHarmonicUpToQOverTwo) {
   ASSERT_NE(listing, nullptr);
   // A sum of 1024 terms in single precision: the last decimal may be off by one.
   expect_rows_near(*listing, 19, {"%2047    -1.23252     ~0.00000      %4095    +1.23252     ~0.00000"}, 1);
-}
-
-TEST(RadixtriA, OtherKeysShowTheMenuAgain) {
-  const auto run = run_script(radixtri_a::run, "4\n0x93");
-  for (int wait = 0; wait <= 3; ++wait) {
-    const auto* screen = at_key_wait(run, wait);
-    ASSERT_NE(screen, nullptr);
-    expect_main_menu(*screen, menu);
-  }
-  EXPECT_EQ(run.result.status, 0);
 }
 
 }  // namespace

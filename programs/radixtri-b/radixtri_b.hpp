@@ -17,14 +17,16 @@ class RadixtriB {
   explicit RadixtriB(console::Console& con) : con(con) {}
 
   // The main menu until its exit entry.
-  void run();
+  [[noreturn]] void run();
 
  private:
   void analyze();
 
   console::Console& con;
   static constexpr int Q = 16;
-  fft::Twiddles tables;           // K1, WC and WS
+  // K1, WC and WS of 16 points in natural order, without clean-up.
+  const fft::Twiddles tables = fft::make_twiddles(fft::TransformSize::of_N(4), fft::CleanUp::no,
+                                                  fft::TwiddleOrder::natural);
   std::array<float, Q + 1> Y{};  // the input, points 0 to Q
   std::array<float, Q + 1> FC{};  // entry 16 is never written
   std::array<float, Q + 1> FS{};

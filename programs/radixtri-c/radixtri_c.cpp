@@ -4,6 +4,6 @@
 
 namespace radixtri_c {
 
-void run(console::Console& con) { radix::TwoBufferTriangle(con, radix::TwoBufferTriangle::Inverse::not_offered).run(); }
+void run(console::Console& con) { radix::run_two_buffer_triangle(con, radix::Inverse::not_offered); }
 
 }  // namespace radixtri_c

@@ -1,4 +1,4 @@
-#include "fft_engines.hpp"
+#include "fft_plans.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +24,18 @@ constexpr double epsilon = std::numeric_limits<float>::epsilon();
 class Engine {
  public:
   enum Kind { two_buffer, in_place };
+  struct Case {
+    Kind kind;
+    EngineChoice choice;
+  };
 
-  Engine(Kind kind, int N)
-      : kind_(kind),
-        tables_(make_twiddles(1 << N, kind == two_buffer ? CleanUp::no : CleanUp::yes,
-                              kind == two_buffer ? TwiddleOrder::natural : TwiddleOrder::bit_reversed)),
-        FC_(kind == two_buffer ? 3 : 1, 1 << N),
-        FS_(kind == two_buffer ? 3 : 1, 1 << N) {}
+  Engine(Case which, int N)
+      : kind_(which.kind),
+        size_(TransformSize::of_N(N)),
+        in_place_(size_, CleanUp::yes, which.choice),
+        two_buffer_(size_, CleanUp::no, which.choice),
+        FC_(kind_ == two_buffer ? 3 : 1, size_),
+        FS_(kind_ == two_buffer ? 3 : 1, size_) {}
 
   void load(const Signal& x) {
     buffers_ = {0, 1};
@@ -42,13 +47,12 @@ class Engine {
 
   // Transforms what the last run left, as the programs' inverse does.
   Signal run(Direction direction) {
-    const int row = kind_ == two_buffer ? buffers_.BSRC : 0;
     if (kind_ == two_buffer)
-      fft_two_buffer(tables_, direction, FC_, FS_, buffers_);
+      two_buffer_.run(direction, FC_, FS_, buffers_);
     else
-      fft_in_place(tables_, direction, FC_.row(row), FS_.row(row));
+      in_place_.run(direction, FC_.row(0), FS_.row(0));
     const int result = kind_ == two_buffer ? buffers_.BSRC : 0;
-    Signal out(static_cast<std::size_t>(tables_.Q));
+    Signal out(static_cast<std::size_t>(size_.Q()));
     for (std::size_t k = 0; k < out.size(); ++k) out[k] = {FC_.row(result)[k], FS_.row(result)[k]};
     return out;
   }
@@ -62,13 +66,18 @@ class Engine {
 
  private:
   Kind kind_;
-  Twiddles tables_;
+  TransformSize size_;
+  InPlacePlan in_place_;
+  TwoBufferPlan two_buffer_;
   FftRows FC_;
   FftRows FS_;
   BufferRows buffers_;
 };
 
-const char* name(Engine::Kind kind) { return kind == Engine::two_buffer ? "two-buffer" : "in-place"; }
+std::string name(Engine::Case which) {
+  return std::string(which.kind == Engine::two_buffer ? "TwoBuffer" : "InPlace") +
+         (which.choice == EngineChoice::reference ? "Reference" : "");
+}
 
 // The forward transform in double precision by direct summation, with the
 // true π and exact angle indices.
@@ -108,7 +117,7 @@ double largest_modulus(const Signal& x) {
 // roundings add up to 4 ε more. After N stages the error is below 10·N·ε.
 double forward_tolerance(int N, const Signal& x) { return 10.0 * N * epsilon * largest_modulus(x); }
 
-class EveryEngine : public ::testing::TestWithParam<Engine::Kind> {};
+class EveryEngine : public ::testing::TestWithParam<Engine::Case> {};
 
 TEST_P(EveryEngine, AgreesWithTheDirectTransformInDoublePrecision) {
   for (int N = 1; N <= 12; ++N) {
@@ -204,14 +213,16 @@ TEST_P(EveryEngine, SixteenPointTriangleShowsHalfEachOddHarmonicAtKAndSixteenMin
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fft, EveryEngine, ::testing::Values(Engine::two_buffer, Engine::in_place),
-                         [](const auto& info) {
-                           return std::string(info.param == Engine::two_buffer ? "TwoBuffer" : "InPlace");
-                         });
+INSTANTIATE_TEST_SUITE_P(Fft, EveryEngine,
+                         ::testing::Values(Engine::Case{Engine::two_buffer, EngineChoice::fast},
+                                           Engine::Case{Engine::in_place, EngineChoice::fast},
+                                           Engine::Case{Engine::two_buffer, EngineChoice::reference},
+                                           Engine::Case{Engine::in_place, EngineChoice::reference}),
+                         [](const auto& info) { return name(info.param); });
 
 TEST(TwoBufferEngine, LeavesTheResultInRowBsrcWithTheRowsAlwaysDiffering) {
   for (int N : {1, 2, 3}) {
-    Engine engine(Engine::two_buffer, N);
+    Engine engine({Engine::two_buffer, EngineChoice::fast}, N);
     engine.forward(Signal(std::size_t{1} << N));
     // One swap per stage, starting from source row 0.
     EXPECT_EQ(engine.buffers().BSRC, N % 2) << N;
@@ -220,11 +231,12 @@ TEST(TwoBufferEngine, LeavesTheResultInRowBsrcWithTheRowsAlwaysDiffering) {
 }
 
 TEST(TwoBufferEngine, RunBeforeAnyForwardRunTransformsTheAllZeroRows) {
-  const Twiddles tables = make_twiddles(8, CleanUp::no, TwiddleOrder::natural);
-  FftRows FC(3, 8);
-  FftRows FS(3, 8);
+  const TransformSize size = TransformSize::of_N(3);
+  const TwoBufferPlan plan(size, CleanUp::no);
+  FftRows FC(3, size);
+  FftRows FS(3, size);
   BufferRows buffers;  // both rows 0, as at program start
-  fft_two_buffer(tables, inverse_direction, FC, FS, buffers);
+  plan.run(inverse_direction, FC, FS, buffers);
   for (int r = 0; r <= 2; ++r)
     for (float v : FC.row(r)) EXPECT_EQ(v, 0.0f);
   EXPECT_NE(buffers.BSRC, buffers.BDST);
