@@ -1,6 +1,10 @@
 #pragma once
 // The ways a program run stops from deep inside a routine. Each unwinds to
 // run_program, which restores the terminal and chooses the exit status.
+//
+// Memory the system refuses is a std::bad_alloc, not a bug (status 71). A
+// std::bad_alloc of a type of its own (the FFT's MemoryShortage) says in
+// its what() what the memory was for: "not enough memory for " follows it.
 
 #include <string>
 
@@ -31,13 +35,6 @@ struct OutputFailed {
 // unlike InputExhausted, not a true end of the input.
 struct InputFailed {
   std::string message;
-};
-
-// The system refused memory that the run needs: not a bug, and said as
-// "not enough memory for WHAT (about SIZE)". Any other std::bad_alloc is
-// said as "not enough memory".
-struct MemoryRefused {
-  std::string what;  // "N = 20 (about 120 MB)"
 };
 
 // SIGINT, SIGQUIT, SIGTERM or SIGHUP arrived.

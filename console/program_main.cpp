@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <typeinfo>
 #include <optional>
 #include <stdexcept>
 
@@ -99,10 +100,10 @@ RunResult run_on_device(Device& device, const ProgramBody& body, SessionLog* log
     result = RunResult{74, failed.message};
   } catch (const Interrupted& interrupted) {
     return logged(RunResult{128 + interrupted.signal, {}});
-  } catch (const MemoryRefused& refused) {
-    return logged(RunResult{71, "not enough memory for " + refused.what});
-  } catch (const std::bad_alloc&) {
-    return logged(RunResult{71, "not enough memory"});
+  } catch (const std::bad_alloc& refused) {
+    // The plain kinds say nothing of what the memory was for.
+    const bool plain = typeid(refused) == typeid(std::bad_alloc) || typeid(refused) == typeid(std::bad_array_new_length);
+    return logged(RunResult{71, plain ? "not enough memory" : std::string("not enough memory for ") + refused.what()});
   } catch (const std::exception& error) {
     return logged(RunResult{70, std::string("internal error: ") + error.what()});
   } catch (...) {

@@ -163,6 +163,10 @@ TEST(MemoryRefused, IsStatus71AndOneLineNotABug) {
   const Ended ended = run_program(Input::keys, Output::captured, "m");
   EXPECT_EQ(exit_status(ended), 71);
   EXPECT_EQ(ended.errors, "waiting_program: not enough memory\n");
+  // Memory refused to a part of the program that names itself.
+  const Ended named = run_program(Input::keys, Output::captured, "n");
+  EXPECT_EQ(exit_status(named), 71);
+  EXPECT_EQ(named.errors, "waiting_program: not enough memory for N = 20: 12 MB of data rows\n");
 }
 
 TEST(StreamEnds, OnlyATrueEndOfInputIsStatus3) {

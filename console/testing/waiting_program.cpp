@@ -7,10 +7,12 @@
 //   a  aborts, as a crash does
 //   o  overflows, as a product past the largest float does
 //   m  asks for more memory than any machine has
+//   n  is refused memory that it names, as the FFT's arrays are
 // Any other key is waited past.
 
 #include <chrono>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ void wait_for_keys(console::Console& con) {
     if (key == "m") {
       std::vector<float> table(std::size_t{1} << 60);
       con.print_number(table[0]);
+    }
+    if (key == "n") {
+      struct NamedShortage : std::bad_alloc {
+        const char* what() const noexcept override { return "N = 20: 12 MB of data rows"; }
+      };
+      throw NamedShortage{};
     }
     if (key == "o") {
       volatile float largest = 3e38f;

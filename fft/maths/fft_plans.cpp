@@ -3,7 +3,9 @@
 #include "bit_reverse.hpp"
 #include "engine_tables.hpp"
 #include "fast_engines.hpp"
+#include "memory_shortage.hpp"
 #include "reference_engines.hpp"
+#include "two_buffer_passes.hpp"
 
 namespace fft {
 namespace {
@@ -15,10 +17,25 @@ bool standard(Direction direction) {
          (direction.FDIV == 2.0f || direction.FDIV == 1.0f);
 }
 
+// About what the tables of a size take, to say it when they cannot be had:
+// the twiddles and, for the in-place engine, the last stages' lane tables;
+// for the two-buffer engine, the per-stage and per-pass copies.
+std::size_t in_place_table_bytes(TransformSize size) {
+  const std::size_t Q = static_cast<std::size_t>(size.Q());
+  return (2 * (Q + 1) + 60 * (Q / 16 + 1)) * sizeof(float);
+}
+
+std::size_t two_buffer_table_bytes(TransformSize size) {
+  const std::size_t Q = static_cast<std::size_t>(size.Q());
+  return (2 * (Q + 1) + 3 * 2 * Q + static_cast<std::size_t>(two_buffer_pass_tables_size(size.N()))) * sizeof(float);
+}
+
 }  // namespace
 
 InPlacePlan::InPlacePlan(TransformSize size, CleanUp clean_up, EngineChoice engine)
-    : tables_(std::make_shared<const InPlaceTables>(make_in_place_tables(size, clean_up, engine))) {}
+    : tables_(allocated("transform tables", size, in_place_table_bytes(size), [&] {
+        return std::make_shared<const InPlaceTables>(make_in_place_tables(size, clean_up, engine));
+      })) {}
 
 TransformSize InPlacePlan::size() const { return tables_->twiddles.size; }
 const Twiddles& InPlacePlan::twiddles() const { return tables_->twiddles; }
@@ -28,7 +45,9 @@ void InPlacePlan::run(Direction direction, std::span<float> FC, std::span<float>
 }
 
 TwoBufferPlan::TwoBufferPlan(TransformSize size, CleanUp clean_up, EngineChoice engine)
-    : tables_(std::make_shared<const TwoBufferTables>(make_two_buffer_tables(size, clean_up, engine))) {}
+    : tables_(allocated("transform tables", size, two_buffer_table_bytes(size), [&] {
+        return std::make_shared<const TwoBufferTables>(make_two_buffer_tables(size, clean_up, engine));
+      })) {}
 
 TransformSize TwoBufferPlan::size() const { return tables_->twiddles.size; }
 const Twiddles& TwoBufferPlan::twiddles() const { return tables_->twiddles; }

@@ -1,5 +1,7 @@
 #include "fft_plans.hpp"
 
+#include "memory_shortage.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -240,6 +242,24 @@ TEST(TwoBufferEngine, RunBeforeAnyForwardRunTransformsTheAllZeroRows) {
   for (int r = 0; r <= 2; ++r)
     for (float v : FC.row(r)) EXPECT_EQ(v, 0.0f);
   EXPECT_NE(buffers.BSRC, buffers.BDST);
+}
+
+// Memory the system refuses for a transform's data is said with the size
+// and what it was for; a shortage said deeper down is passed on as it is.
+TEST(MemoryShortage, SaysWhatTheMemoryWasForAndHowMuch) {
+  const TransformSize size = TransformSize::of_N(20);
+  try {
+    allocated("data rows", size, std::size_t{12} << 20, []() -> int { throw std::bad_alloc(); });
+    FAIL() << "no shortage";
+  } catch (const MemoryShortage& shortage) {
+    EXPECT_STREQ(shortage.what(), "N = 20: 12 MB of data rows");
+  }
+  try {
+    allocated("transform tables", size, 1, [&]() -> int { throw MemoryShortage("data rows", TransformSize::of_N(3), 100); });
+    FAIL() << "no shortage";
+  } catch (const MemoryShortage& shortage) {
+    EXPECT_STREQ(shortage.what(), "N = 3: under 1 MB of data rows");
+  }
 }
 
 }  // namespace

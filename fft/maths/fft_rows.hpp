@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cache_line_allocator.hpp"
+#include "memory_shortage.hpp"
 #include "transform_size.hpp"
 
 namespace fft {
@@ -22,7 +23,9 @@ class FftRows {
   FftRows(int rows, TransformSize size)
       : points_(static_cast<std::size_t>(size.Q()) + 1),
         stride_((points_ + 15) / 16 * 16),
-        values_(static_cast<std::size_t>(rows) * stride_) {}
+        values_(allocated("data rows", size, static_cast<std::size_t>(rows) * stride_ * sizeof(float), [&] {
+          return std::vector<float, CacheLineAllocator<float>>(static_cast<std::size_t>(rows) * stride_);
+        })) {}
 
   std::span<float> row(int r) { return {values_.data() + static_cast<std::size_t>(r) * stride_, points_}; }
   std::span<const float> row(int r) const { return {values_.data() + static_cast<std::size_t>(r) * stride_, points_}; }
