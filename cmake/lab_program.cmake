@@ -8,7 +8,7 @@ function(lab_program name)
   set(routines ${name}_routines)
   add_library(${routines} STATIC ${ARG_SOURCES})
   target_include_directories(${routines} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${routines} PUBLIC console catalogue ${ARG_LIBRARIES})
+  target_link_libraries(${routines} PUBLIC console catalogue numbers ${ARG_LIBRARIES})
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${routines})

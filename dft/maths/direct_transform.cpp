@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "numbers/elementary.hpp"
+
 namespace dft {
 
 int last_loop_value(float upper) {
@@ -37,8 +39,8 @@ void direct_transform(Table& C, Table& S, float Q, float K1, const TransformSett
       // on purpose and are not to be merged into this one: dirtime-a's
       // angles, for one, are (K1 k) n and round differently.
       const float theta = static_cast<float>(K) * static_cast<float>(I) * K1;
-      dest_c[K] = std::cos(theta) * source_c[I] + dest_c[K] + std::sin(theta) * source_s[I] * SGN;
-      dest_s[K] = dest_s[K] - std::sin(theta) * source_c[I] * SGN + std::cos(theta) * source_s[I];
+      dest_c[K] = numbers::cosine(theta) * source_c[I] + dest_c[K] + numbers::sine(theta) * source_s[I] * SGN;
+      dest_s[K] = dest_s[K] - numbers::sine(theta) * source_c[I] * SGN + numbers::cosine(theta) * source_s[I];
     }
     dest_c[K] = dest_c[K] / settings.divisor;
     dest_s[K] = dest_s[K] / settings.divisor;

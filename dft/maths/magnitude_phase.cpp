@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "direct_transform.hpp"
+#include "numbers/elementary.hpp"
 
 namespace dft {
 
@@ -14,7 +15,7 @@ void to_magnitude_phase(Table& C, Table& S, int column, float Q, float PI) {
     const float s = S(I, column);
     const float m = std::sqrt(c * c + s * s);
     if (c != 0.0f) {
-      const float t = std::atan(s / c) * 180.0f / PI;
+      const float t = numbers::arctangent(s / c) * 180.0f / PI;
       if (c > 0.0f)
         S(I, column) = t;
       else if (t > 0.0f)

@@ -1,8 +1,7 @@
 #include "eight_point.hpp"
 
-#include <cmath>
-
 #include "butterfly.hpp"
+#include "numbers/elementary.hpp"
 
 namespace fft {
 namespace {
@@ -21,8 +20,8 @@ void direct_half_sum(float K1, std::span<const float> y, int offset, std::array<
     for (int I = 0; I <= Q / 2 - 1; ++I) {
       const float angle = a * static_cast<float>(I);
       const float point = y[2 * I + offset];
-      C[K] = C[K] + std::cos(angle) * point;
-      S[K] = S[K] + std::sin(angle) * point;
+      C[K] = C[K] + numbers::cosine(angle) * point;
+      S[K] = S[K] + numbers::sine(angle) * point;
     }
     C[K] = C[K] / static_cast<float>(Q);
     S[K] = S[K] / static_cast<float>(Q);
@@ -50,8 +49,8 @@ void eight_point_half_sums(float K1, std::span<const float> y, HalfSums& sums, s
   for (int k = 1; k <= 7; ++k) {
     const int h = k <= 3 ? k : k - 4;
     const float angle = static_cast<float>(k) * K1;
-    const Point out = butterfly({sums.Ec[h], sums.Es[h]}, {sums.Oc[h], sums.Os[h]}, std::cos(angle),
-                                std::sin(angle), unhalved);
+    const Point out = butterfly({sums.Ec[h], sums.Es[h]}, {sums.Oc[h], sums.Os[h]}, numbers::cosine(angle),
+                                numbers::sine(angle), unhalved);
     FC[k] = out.re;
     FS[k] = out.im;
   }
@@ -84,8 +83,8 @@ void eight_point_unrolled(float K1, std::span<const float> y, EightPointStages& 
   // is the negative of the one four places lower.
   const auto combine = [&](int K, int k) {
     const float angle = K1 * static_cast<float>(K);
-    const Point out =
-        butterfly({st.Ec[k], st.Es[k]}, {st.Oc[k], st.Os[k]}, std::cos(angle), std::sin(angle), forward_direction);
+    const Point out = butterfly({st.Ec[k], st.Es[k]}, {st.Oc[k], st.Os[k]}, numbers::cosine(angle),
+                                numbers::sine(angle), forward_direction);
     FC[K] = out.re;
     FS[K] = out.im;
   };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bit_reverse.hpp"
+#include "numbers/elementary.hpp"
 
 namespace fft {
 
@@ -15,8 +16,8 @@ Twiddles make_twiddles(TransformSize size, CleanUp clean_up, TwiddleOrder order)
   tables.WS.resize(static_cast<std::size_t>(Q) + 1);
   for (int i = 0; i <= Q; ++i) {
     const float angle = tables.K1 * static_cast<float>(i);
-    float wc = std::cos(angle);
-    float ws = std::sin(angle);
+    float wc, ws;
+    numbers::cosine_and_sine(angle, wc, ws);
     if (clean_up == CleanUp::yes) {
       if (std::fabs(wc) < twiddle_residue) wc = 0.0f;
       if (std::fabs(ws) < twiddle_residue) ws = 0.0f;

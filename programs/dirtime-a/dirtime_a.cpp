@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "numbers/elementary.hpp"
 #include "whole_number.hpp"
 
 namespace dirtime_a {
@@ -16,8 +17,8 @@ void DirtimeA::prepare_size() {
       const float a = (K1() * k) * n;
       // Checked: a size beyond the table stops the program, it writes nothing.
       auto& cell = TW.at(static_cast<std::size_t>(to_whole(n))).at(static_cast<std::size_t>(to_whole(k)));
-      cell[1] = std::cos(a);
-      cell[2] = std::sin(a);
+      cell[1] = numbers::cosine(a);
+      cell[2] = numbers::sine(a);
     }
   }
 }

@@ -1,6 +1,6 @@
 #include "harmtab3.hpp"
 
-#include <cmath>
+#include "numbers/elementary.hpp"
 
 namespace harmtab3 {
 
@@ -13,7 +13,7 @@ void Harmtab3::build_test_function() {
     Y(I) = 0.0f;
     for (int K = 0; K <= 8; ++K) {
       const float X = static_cast<float>(I) * static_cast<float>(K) * DX;
-      Y(I) = Y(I) + YCOS(K) * std::cos(X) + YSIN(K) * std::sin(X);
+      Y(I) = Y(I) + YCOS(K) * numbers::cosine(X) + YSIN(K) * numbers::sine(X);
     }
   }
 }

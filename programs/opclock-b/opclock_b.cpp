@@ -1,7 +1,6 @@
 #include "opclock_b.hpp"
 
-#include <cmath>
-
+#include "numbers/elementary.hpp"
 #include "straight_line.hpp"
 
 namespace opclock_b {
@@ -19,7 +18,7 @@ void OpclockB::timed_loop() {
   for (float I = 1.0f; I <= opclock::passes; I = I + 1.0f) {
     opclock::written_out<opclock::operations_per_pass>([this] {
       opclock::forget_value(ARGUMENT);
-      RESULT = std::sin(ARGUMENT);
+      RESULT = numbers::sine(ARGUMENT);
     });
   }
 }

@@ -1,8 +1,7 @@
 #include "shapegen.hpp"
 
-#include <cmath>
-
 #include "menus.hpp"
+#include "numbers/elementary.hpp"
 #include "odd_harmonics.hpp"
 #include "tutorial_table.hpp"
 #include "whole_number.hpp"
@@ -80,20 +79,20 @@ void Shapegen::trace_curve(Curve real, Curve imaginary) {
 
 // sin x + i cos x = i e^(-ix): all of it at frequency 1, imaginary.
 void Shapegen::circle() {
-  trace_curve([](float x) { return std::sin(x); }, [](float x) { return std::cos(x); });
+  trace_curve([](float x) { return numbers::sine(x); }, [](float x) { return numbers::cosine(x); });
   S2(1, 2) = 1.0f;
 }
 
 // sin x + 2i cos x = 1.5i e^(-ix) + 0.5i e^(ix).
 void Shapegen::ellipse_1() {
-  trace_curve([](float x) { return std::sin(x); }, [](float x) { return std::cos(x) * 2.0f; });
+  trace_curve([](float x) { return numbers::sine(x); }, [](float x) { return numbers::cosine(x) * 2.0f; });
   S2(1, 2) = 1.5f;
   S2(15, 2) = 0.5f;
 }
 
 // cos x + 2i sin x = -0.5 e^(-ix) + 1.5 e^(ix).
 void Shapegen::ellipse_2() {
-  trace_curve([](float x) { return std::cos(x); }, [](float x) { return std::sin(x) * 2.0f; });
+  trace_curve([](float x) { return numbers::cosine(x); }, [](float x) { return numbers::sine(x) * 2.0f; });
   C2(1, 2) = -0.5f;
   C2(15, 2) = 1.5f;
 }
@@ -146,8 +145,8 @@ void Shapegen::transform() {
   for (int K = 0; K <= 15; ++K) {
     for (int J = 0; J <= 15; ++J) {
       const float theta = static_cast<float>(K) * static_cast<float>(J) * DX;
-      C(K, dst) = C(K, dst) + C(J, src) * std::cos(theta) + S(J, src) * std::sin(theta) * SGN;
-      S(K, dst) = S(K, dst) - C(J, src) * std::sin(theta) * SGN + S(J, src) * std::cos(theta);
+      C(K, dst) = C(K, dst) + C(J, src) * numbers::cosine(theta) + S(J, src) * numbers::sine(theta) * SGN;
+      S(K, dst) = S(K, dst) - C(J, src) * numbers::sine(theta) * SGN + S(J, src) * numbers::cosine(theta);
     }
     C(K, dst) = C(K, dst) / DIV;
     S(K, dst) = S(K, dst) / DIV;

@@ -1,8 +1,7 @@
 #include "thrm_add.hpp"
 
-#include <cmath>
-
 #include "intro_lines.hpp"
+#include "numbers/elementary.hpp"
 #include "theorem_shell.hpp"
 #include "whole_number.hpp"
 
@@ -102,13 +101,13 @@ void ThrmAdd::addition_illustration() {
 
 void ThrmAdd::generate_rising_edge() {
   for (int I = 0; I <= last_loop_value(Q() / 2.0f - 1.0f); ++I)
-    C(I, time_column) = 1.0f - std::exp(-static_cast<float>(I) / 5.0f);
+    C(I, time_column) = 1.0f - numbers::exponential(-static_cast<float>(I) / 5.0f);
 }
 
 void ThrmAdd::generate_falling_edge() {
-  A1 = 1.0f - std::exp(-Q() / 10.0f);
+  A1 = 1.0f - numbers::exponential(-Q() / 10.0f);
   for (int I = to_whole(Q() / 2.0f); I <= last_loop_value(Q() - 1.0f); ++I)
-    C(I, time_column) = std::exp(-(static_cast<float>(I) - Q() / 2.0f) / 5.0f) * A1;
+    C(I, time_column) = numbers::exponential(-(static_cast<float>(I) - Q() / 2.0f) / 5.0f) * A1;
 }
 
 void ThrmAdd::show_intro_text() { dft::show_intro_lines(con, intro_block_lines, 1); }

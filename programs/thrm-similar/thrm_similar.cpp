@@ -1,8 +1,7 @@
 #include "thrm_similar.hpp"
 
-#include <cmath>
-
 #include "intro_lines.hpp"
+#include "numbers/elementary.hpp"
 #include "theorem_shell.hpp"
 #include "whole_number.hpp"
 
@@ -73,7 +72,8 @@ void ThrmSimilar::fill_pulse() {
   const float end = Q() / 2.0f + F9;
   for (float I = start; I <= end; I = I + 1.0f) {
     const float angle = (I - start) / (F9 * 2.0f) * PI;
-    C(console::to_whole(I), time_column) = Q() * std::pow(std::sin(angle), 2.0f);
+    const float sine = numbers::sine(angle);
+    C(console::to_whole(I), time_column) = Q() * (sine * sine);
   }
 }
 

@@ -2,19 +2,23 @@
 // The test wave that harmtab1, recontab and shapegen analyse: the odd cosine
 // harmonics 1, 3, 5 and 7 with amplitudes 1/K², close to a triangle wave.
 
-#include <cmath>
-
+#include "numbers/elementary.hpp"
 #include "sample_transform.hpp"
 
 namespace tutorial {
 
 // The wave at the angle X, its four terms added from left to right.
 inline float odd_harmonics_wave(float X) {
-  return std::cos(X) + std::cos(3.0f * X) / 9.0f + std::cos(5.0f * X) / 25.0f + std::cos(7.0f * X) / 49.0f;
+  return numbers::cosine(X) + numbers::cosine(3.0f * X) / 9.0f + numbers::cosine(5.0f * X) / 25.0f +
+         numbers::cosine(7.0f * X) / 49.0f;
 }
 
-// The amplitude of harmonic K, with K² taken as a power.
-inline float odd_harmonic_amplitude(int K) { return 1.0f / std::pow(static_cast<float>(K), 2.0f); }
+// The amplitude of harmonic K. K² is the single product K K: a square
+// rounds once, so a power function could give no other float.
+inline float odd_harmonic_amplitude(int K) {
+  const float k = static_cast<float>(K);
+  return 1.0f / (k * k);
+}
 
 // The test function of harmtab1 and recontab: the wave at the 16 angles I DX
 // in Y, the amplitudes of harmonics 1, 3, 5 and 7 in YCOS.

@@ -1,6 +1,6 @@
 #include "sample_transform.hpp"
 
-#include <cmath>
+#include "numbers/elementary.hpp"
 
 namespace tutorial {
 
@@ -12,8 +12,8 @@ void transform_samples(const Samples& Y, float DX, int last_frequency, Samples& 
   for (int K = 0; K <= last_frequency; ++K) {
     for (int I = 0; I <= 15; ++I) {
       const float A = static_cast<float>(K) * static_cast<float>(I) * DX;
-      FCOS(K) = FCOS(K) + Y(I) * std::cos(A);
-      FSIN(K) = FSIN(K) + Y(I) * std::sin(A);
+      FCOS(K) = FCOS(K) + Y(I) * numbers::cosine(A);
+      FSIN(K) = FSIN(K) + Y(I) * numbers::sine(A);
     }
     FCOS(K) = FCOS(K) / 16.0f;
     FSIN(K) = FSIN(K) / 16.0f;
