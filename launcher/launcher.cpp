@@ -14,7 +14,7 @@
 #include "program_main.hpp"
 #include "program_names.hpp"
 #include "program_start.hpp"
-#include "terminal/terminal_device.hpp"
+#include "terminal_device.hpp"
 
 namespace launcher {
 namespace {

@@ -1,0 +1,37 @@
+#pragma once
+// The file of --log: every row as it scrolls off the top of the text
+// screen, and at the end of the run the last screen, all as plain text
+// with trailing blanks removed.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "picture.hpp"
+#include "cell_rendering.hpp"
+
+namespace console {
+
+class SessionLog {
+ public:
+  // Opens (and empties) the file; nullptr, with the reason in `error`, when it cannot.
+  static std::unique_ptr<SessionLog> open(const std::string& path, PlotGlyphs glyphs, std::string& error);
+  ~SessionLog();
+  SessionLog(const SessionLog&) = delete;
+  SessionLog& operator=(const SessionLog&) = delete;
+
+  // One row of 80 characters.
+  void write_row(std::string_view row);
+  void write_screen(const Picture& picture);
+  // Flushes and closes; false when something could not be written.
+  bool close();
+
+ private:
+  SessionLog(std::FILE* file, PlotGlyphs glyphs) : file_(file), glyphs_(glyphs) {}
+
+  std::FILE* file_;
+  PlotGlyphs glyphs_;
+};
+
+}  // namespace console

@@ -1,0 +1,190 @@
+#include "program_main.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cfenv>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "interrupt.hpp"
+#include "program_help.hpp"
+#include "program_options.hpp"
+#include "graphics_mode.hpp"
+#include "picture_files.hpp"
+#include "program_end.hpp"
+#include "session_log.hpp"
+#include "terminal_type.hpp"
+#include "terminal_device.hpp"
+#include "transcript_device.hpp"
+
+#ifndef LAB_VERSION
+#define LAB_VERSION "unknown"
+#endif
+
+namespace console {
+namespace {
+
+// A closed standard descriptor would be handed to the next file the
+// program opens, and the screens would be written into that file. Each
+// closed one is taken by a descriptor that cannot be read or written, so
+// that using it fails as the closed one would, with "Bad file descriptor".
+void keep_standard_descriptors_taken() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int taken = ::open("/dev/null", O_PATH | O_CLOEXEC);
+    if (taken != fd && taken >= 0) ::close(taken);
+  }
+}
+
+bool is_input_or_output_failure(int status) { return status == 3 || status == 74; }
+
+}  // namespace
+
+std::string_view suite_version() { return LAB_VERSION; }
+
+int print_text(std::string_view name, const std::string& text) {
+  errno = 0;
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  const int error = errno;
+  std::fprintf(stderr, "%.*s: cannot write standard output: %s\n", static_cast<int>(name.size()), name.data(),
+               std::strerror(error));
+  return 74;
+}
+
+RunResult run_on_device(Device& device, const ProgramBody& body, SessionLog* log) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  Console console(device);
+  console.set_log(log);
+  // Every end leaves the last screen in the log, however the run stopped.
+  const auto logged = [&](RunResult result) {
+    if (log != nullptr) log->write_screen(console.picture());
+    return result;
+  };
+  RunResult result;
+  try {
+    try {
+      body(console);
+      console.check_faults();
+    } catch (const ProgramEnded& ended) {
+      result.status = ended.status;
+    } catch (const ArithmeticStop& stop) {
+      result = RunResult{1, stop.message};
+      console.show_fault(stop.message);
+    }
+    // The last showings can fail to be written too: the screen, a picture file.
+    console.show_ended();
+  } catch (const InputExhausted& exhausted) {
+    result = RunResult{3, exhausted.message};
+  } catch (const InputFailed& failed) {
+    result = RunResult{74, failed.message};
+  } catch (const OutputFailed& failed) {
+    result = RunResult{74, failed.message};
+  } catch (const Interrupted& interrupted) {
+    return logged(RunResult{128 + interrupted.signal, {}});
+  } catch (const std::exception& error) {
+    return logged(RunResult{70, std::string("internal error: ") + error.what()});
+  } catch (...) {
+    return logged(RunResult{70, "internal error: an unknown exception"});
+  }
+  // Input that ends or fails while a signal is pending ended because of it.
+  if (is_input_or_output_failure(result.status))
+    if (const int signal = pending_signal(); signal != 0) return logged(RunResult{128 + signal, {}});
+  return logged(result);
+}
+
+int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
+  keep_standard_descriptors_taken();
+  const ParsedOptions parsed =
+      parse_program_options(std::span<const char* const>(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), parsed.error.c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    return print_text(info.name, help_text(info));
+  }
+  if (parsed.options.version) {
+    return print_text(info.name, std::string(info.name) + " (fourier lab) " + std::string(suite_version()) + "\n");
+  }
+
+  auto complain = [&](const std::string& message) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), message.c_str());
+    return 2;
+  };
+  const GraphicsSetting graphics = graphics_setting(std::getenv(graphics_variable));
+  if (!graphics.error.empty()) return complain(std::string(graphics.error));
+  std::optional<PictureFiles> picture_files;
+  if (!parsed.options.pictures_directory.empty()) {
+    try {
+      picture_files.emplace(parsed.options.pictures_directory, std::string(info.name));
+    } catch (const std::exception& error) {
+      return complain(error.what());
+    }
+  }
+
+  std::setlocale(LC_ALL, "");
+  const PlotGlyphs glyphs = locale_plot_glyphs();
+  std::unique_ptr<SessionLog> log;
+  if (!parsed.options.log_file.empty()) {
+    std::string error;
+    log = SessionLog::open(parsed.options.log_file, glyphs, error);
+    if (!log) return complain(error);
+  }
+  install_signal_handlers();
+  RunResult result;
+  {
+    std::unique_ptr<Device> device;
+    try {
+      bool interactive = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+      const terminal::TerminalType type = interactive ? terminal::terminal_type() : terminal::TerminalType::addressable;
+      // Said before the terminal is asked anything, so that no question is
+      // written to a terminal nothing is known of.
+      if (type == terminal::TerminalType::unknown) throw std::runtime_error("the terminal type is unknown to curses");
+      if (type == terminal::TerminalType::cannot_address_cursor) {
+        // A terminal that cannot place the cursor still shows the screens
+        // one after the other, as they are written through a pipe.
+        std::fprintf(stderr, "%.*s: this terminal cannot place the cursor; the screens follow as text\n",
+                     static_cast<int>(info.name.size()), info.name.data());
+        interactive = false;
+      }
+      if (interactive) {
+        auto terminal_device = std::make_unique<TerminalDevice>(glyphs, graphics.forced);
+        terminal_device->set_program_name(info.name);
+        device = std::move(terminal_device);
+      } else {
+        device = std::make_unique<TranscriptDevice>(STDIN_FILENO, stdout, glyphs);
+      }
+      if (picture_files) device = std::make_unique<PictureFileDevice>(std::move(device), std::move(*picture_files));
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%.*s: cannot use the terminal: %s\n", static_cast<int>(info.name.size()),
+                   info.name.data(), error.what());
+      // The terminal is named by the environment (TERM): a bad environment
+      // value, found before anything ran.
+      return 2;
+    }
+    result = run_on_device(*device, body, log.get());
+    // Nothing may cut the restore of the terminal short; a signal now waits
+    // until the program has ended, and counts only where the run itself
+    // ended on its input or output.
+    defer_ending_signals();
+    device->close();
+  }
+  if (is_input_or_output_failure(result.status))
+    if (const int signal = ending_signal(); signal != 0) result = RunResult{128 + signal, {}};
+  if (log && !log->close() && result.status == 0)
+    result = RunResult{74, "the log file could not be written"};
+  if (!result.message.empty())
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+                 result.message.c_str());
+  return result.status;
+}
+
+}  // namespace console
