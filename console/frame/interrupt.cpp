@@ -3,10 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
-
-#include "program_end.hpp"
-#include "terminal_restore.hpp"
+#include "device_choice.hpp"
 
 namespace console {
 namespace {
@@ -15,7 +12,6 @@ constexpr int ending_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr int fault_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int fault_count = sizeof fault_signals / sizeof fault_signals[0];
 
-std::atomic<int> first_signal{0};
 // What each fault signal did before: the default action, or a sanitizer's
 // report, which then still happens.
 struct sigaction previous_fault_action[fault_count];
@@ -33,14 +29,14 @@ sigset_t ending_signal_set() {
 
 extern "C" void on_ending_signal(int signal) {
   int first = 0;
-  if (first_signal.compare_exchange_strong(first, signal)) return;
+  if (record_signal(signal, first)) return;
   // The program has not come round to acting on the first signal.
-  restore_terminal();
+  restore_held_terminal();
   _exit(128 + first);
 }
 
 extern "C" void on_fault_signal(int signal, siginfo_t* info, void*) {
-  restore_terminal();
+  restore_held_terminal();
   for (int i = 0; i < fault_count; ++i)
     if (fault_signals[i] == signal) sigaction(signal, &previous_fault_action[i], nullptr);
   // A fault of the code itself happens again when the handler returns, and
@@ -77,19 +73,13 @@ void install_signal_handlers() {
   for (int i = 0; i < fault_count; ++i) sigaction(fault_signals[i], &fault, &previous_fault_action[i]);
 }
 
-int pending_signal() { return first_signal.load(); }
-
-void act_on_pending_signal() {
-  if (const int signal = first_signal.load(); signal != 0) throw Interrupted{signal};
-}
-
 void defer_ending_signals() {
   const sigset_t set = ending_signal_set();
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
 int ending_signal() {
-  if (const int signal = first_signal.load(); signal != 0) return signal;
+  if (const int signal = pending_signal(); signal != 0) return signal;
   sigset_t waiting;
   if (sigpending(&waiting) != 0) return 0;
   for (int signal : ending_signals)

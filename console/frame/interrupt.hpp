@@ -5,17 +5,16 @@
 // happens (the program busy where it does not look) restores the terminal
 // from the handler and exits at once. Either way the exit status is
 // 128 + the first signal's number. A crash (SEGV, BUS, FPE, ILL, ABRT)
-// restores the terminal too, then takes its usual course.
+// restores the terminal too, then takes its usual course. The first
+// signal is kept by the model (pending_signal.hpp), which acts on it.
+
+#include "pending_signal.hpp"
 
 namespace console {
 
 // Installs the handlers. A signal that was ignored when the program started
 // (a job started in the background, or under nohup) stays ignored.
 void install_signal_handlers();
-// The first signal received, or 0.
-int pending_signal();
-// Throws Interrupted if a signal is pending.
-void act_on_pending_signal();
 
 // The program is ending: from here on the ending signals wait, so that
 // nothing cuts the restore of the terminal short. Returns nothing; see

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "program_main.hpp"
+#include "program_info.hpp"
 
 namespace console {
 

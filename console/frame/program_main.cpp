@@ -11,19 +11,14 @@
 #include <cstring>
 #include <exception>
 #include <memory>
-#include <optional>
-#include <stdexcept>
 
+#include "device_choice.hpp"
+#include "graphics_mode.hpp"
 #include "interrupt.hpp"
+#include "program_end.hpp"
 #include "program_help.hpp"
 #include "program_options.hpp"
-#include "graphics_mode.hpp"
-#include "picture_files.hpp"
-#include "program_end.hpp"
 #include "session_log.hpp"
-#include "terminal_type.hpp"
-#include "terminal_device.hpp"
-#include "transcript_device.hpp"
 
 #ifndef LAB_VERSION
 #define LAB_VERSION "unknown"
@@ -121,10 +116,10 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
   };
   const GraphicsSetting graphics = graphics_setting(std::getenv(graphics_variable));
   if (!graphics.error.empty()) return complain(std::string(graphics.error));
-  std::optional<PictureFiles> picture_files;
+  DeviceWrapper keep_picture_files;
   if (!parsed.options.pictures_directory.empty()) {
     try {
-      picture_files.emplace(parsed.options.pictures_directory, std::string(info.name));
+      keep_picture_files = keep_pictures(parsed.options.pictures_directory, info.name);
     } catch (const std::exception& error) {
       return complain(error.what());
     }
@@ -143,26 +138,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
   {
     std::unique_ptr<Device> device;
     try {
-      bool interactive = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-      const terminal::TerminalType type = interactive ? terminal::terminal_type() : terminal::TerminalType::addressable;
-      // Said before the terminal is asked anything, so that no question is
-      // written to a terminal nothing is known of.
-      if (type == terminal::TerminalType::unknown) throw std::runtime_error("the terminal type is unknown to curses");
-      if (type == terminal::TerminalType::cannot_address_cursor) {
-        // A terminal that cannot place the cursor still shows the screens
-        // one after the other, as they are written through a pipe.
-        std::fprintf(stderr, "%.*s: this terminal cannot place the cursor; the screens follow as text\n",
-                     static_cast<int>(info.name.size()), info.name.data());
-        interactive = false;
-      }
-      if (interactive) {
-        auto terminal_device = std::make_unique<TerminalDevice>(glyphs, graphics.forced);
-        terminal_device->set_program_name(info.name);
-        device = std::move(terminal_device);
-      } else {
-        device = std::make_unique<TranscriptDevice>(STDIN_FILENO, stdout, glyphs);
-      }
-      if (picture_files) device = std::make_unique<PictureFileDevice>(std::move(device), std::move(*picture_files));
+      device = choose_device(DeviceRequest{info.name, glyphs, graphics.forced});
+      if (keep_picture_files) device = keep_picture_files(std::move(device));
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%.*s: cannot use the terminal: %s\n", static_cast<int>(info.name.size()),
                    info.name.data(), error.what());

@@ -7,16 +7,9 @@
 #include <string_view>
 
 #include "console.hpp"
+#include "program_info.hpp"
 
 namespace console {
-
-struct ProgramInfo {
-  std::string_view name;
-  // A short paragraph: what the program shows and which keys it takes.
-  std::string_view help;
-  // One line saying what the program is, for the top of --help.
-  std::string_view description = {};
-};
 
 using ProgramBody = std::function<void(Console&)>;
 

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "float_flags.hpp"
-#include "interrupt.hpp"
 #include "keys.hpp"
+#include "pending_signal.hpp"
 #include "program_end.hpp"
 #include "reply_parse.hpp"
-#include "session_log.hpp"
 #include "whole_number.hpp"
 
 namespace console {

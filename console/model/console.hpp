@@ -18,6 +18,7 @@
 #include "intro_text.hpp"
 #include "number_format.hpp"
 #include "plot_surface.hpp"
+#include "row_log.hpp"
 #include "text_screen.hpp"
 
 namespace console {
@@ -105,7 +106,7 @@ class Console {
   // of 0 when it is not known), for a status line to show.
   void note_work(std::string_view what, long done, long total);
   // Where the rows that scroll off go besides the history (--log).
-  void set_log(class SessionLog* log) { log_ = log; }
+  void set_log(RowLog* log) { log_ = log; }
   const History& history() const { return history_; }
   const ConsoleNotes& notes() const { return notes_; }
 
@@ -154,7 +155,7 @@ class Console {
   std::string item_;  // scratch text of one item
 
   History history_;
-  SessionLog* log_ = nullptr;
+  RowLog* log_ = nullptr;
   ConsoleNotes notes_;
   // The text screen has scrolled since it was last cleared: when it is
   // cleared, its rows follow the scrolled ones into the history, so that a

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "console.hpp"
-#include "interrupt.hpp"
 #include "program_end.hpp"
 #include "script_run.hpp"
 #include "session_log.hpp"

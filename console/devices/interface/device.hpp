@@ -7,8 +7,6 @@
 #include <string>
 
 #include "picture.hpp"
-#include "cell_rendering.hpp"
-#include "grid_text.hpp"
 
 namespace console {
 

@@ -1,11 +1,12 @@
 #pragma once
-// What a device is given to show: the current screen and the cursor.
-
-#include "plot_surface.hpp"
-#include "text_screen.hpp"
+// What a device is given to show: the current screen and the cursor. The
+// screens themselves are the model's; a device that reads them includes
+// their headers.
 
 namespace console {
 
+class TextScreen;
+class PlotSurface;
 struct ConsoleNotes;
 
 struct Picture {

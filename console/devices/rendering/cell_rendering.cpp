@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "plot_surface.hpp"
+#include "text_screen.hpp"
+
 namespace console {
 namespace {
 

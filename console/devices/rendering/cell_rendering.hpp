@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "character_grid.hpp"
 #include "picture.hpp"
 
 namespace console {

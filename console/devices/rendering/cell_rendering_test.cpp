@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "plot_surface.hpp"
+#include "text_screen.hpp"
+
 namespace console {
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "plot_surface.hpp"
 #include "screen_font.hpp"
+#include "text_screen.hpp"
 
 namespace console {
 namespace {

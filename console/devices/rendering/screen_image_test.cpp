@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "plot_surface.hpp"
 #include "screen_font.hpp"
+#include "text_screen.hpp"
 
 namespace console {
 namespace {

@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "console_notes.hpp"
-#include "interrupt.hpp"
 #include "keys.hpp"
 #include "local_clock.hpp"
+#include "pending_signal.hpp"
 #include "grid_text.hpp"
 #include "terminal_picture.hpp"
 #include "terminal_query.hpp"

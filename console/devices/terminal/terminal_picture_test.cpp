@@ -5,6 +5,8 @@
 #include <string>
 
 #include "kitty_encoder.hpp"
+#include "plot_surface.hpp"
+#include "text_screen.hpp"
 
 namespace console {
 namespace {

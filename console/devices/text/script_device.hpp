@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cell_rendering.hpp"
 #include "device.hpp"
+#include "grid_text.hpp"
+#include "plot_surface.hpp"
 #include "text_screen.hpp"
 
 namespace console {

@@ -10,10 +10,11 @@
 
 #include "picture.hpp"
 #include "cell_rendering.hpp"
+#include "row_log.hpp"
 
 namespace console {
 
-class SessionLog {
+class SessionLog final : public RowLog {
  public:
   // Opens (and empties) the file; nullptr, with the reason in `error`, when it cannot.
   static std::unique_ptr<SessionLog> open(const std::string& path, PlotGlyphs glyphs, std::string& error);
@@ -22,7 +23,7 @@ class SessionLog {
   SessionLog& operator=(const SessionLog&) = delete;
 
   // One row of 80 characters.
-  void write_row(std::string_view row);
+  void write_row(std::string_view row) override;
   void write_screen(const Picture& picture);
   // Flushes and closes; false when something could not be written.
   bool close();

@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "interrupt.hpp"
+#include "grid_text.hpp"
 #include "keys.hpp"
 #include "local_clock.hpp"
+#include "pending_signal.hpp"
 #include "program_end.hpp"
 
 namespace console {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cell_rendering.hpp"
 #include "device.hpp"
 
 namespace console {
