@@ -18,7 +18,7 @@ namespace {
 // The trials' input: an impulse of height Q, to be transformed forward.
 void prepare_impulse(dft::DftCore& core) {
   core.set_forward_settings();
-  core.C(0, dft::time_column) = core.Q;
+  core.C(0, dft::time_column) = core.Q();
 }
 
 void Transform(benchmark::State& state) {

@@ -27,6 +27,7 @@ constexpr std::string_view exit_status_help =
     "        nothing ran\n"
     "  3    input ended while the program waited for it\n"
     "  70   an internal fault (a bug)\n"
+    "  71   the system refused the memory the run needs (\"not enough memory\")\n"
     "  74   the screen could not be written or the keys could not be read\n"
     "  74   a picture file could not be written\n"
     "  74   the log file could not be written\n"

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace console {
 namespace {
 
@@ -20,6 +26,39 @@ TEST(ProgramHelp, WithoutADescriptionTheParagraphFollowsTheUsage) {
   const std::string text = help_text(ProgramInfo{"impulse", "Draws an impulse."});
   const std::string opening = "Usage: impulse [OPTION]...\n\nDraws an impulse.\n\nOptions:\n";
   EXPECT_EQ(text.substr(0, opening.size()), opening);
+}
+
+// The statuses of a table or list, in order: "0", "1", ..., "128+N".
+std::vector<std::string> statuses_in(std::istream& lines, std::string_view item_start) {
+  std::vector<std::string> statuses;
+  std::string line;
+  while (std::getline(lines, line) && line.starts_with(item_start)) {
+    std::istringstream fields(line.substr(item_start.size()));
+    std::string status;
+    fields >> status;
+    if (status.empty() || !std::isdigit(static_cast<unsigned char>(status[0]))) continue;
+    if (statuses.empty() || statuses.back() != status) statuses.push_back(status);
+  }
+  return statuses;
+}
+
+// --help, the manual pages (made from the same text) and the README list
+// the same exit statuses.
+TEST(ProgramHelp, ListsTheExitStatusesTheReadmeLists) {
+  std::ifstream readme(LAB_SOURCE_DIR "/README.md");
+  std::string line;
+  while (std::getline(readme, line) && line != "### Exit status") {
+  }
+  while (std::getline(readme, line) && !line.starts_with("| status")) {
+  }
+  std::getline(readme, line);  // the rule under the heads
+  const std::vector<std::string> in_readme = statuses_in(readme, "| ");
+  ASSERT_GE(in_readme.size(), 5u);
+
+  std::istringstream help(help_text(ProgramInfo{"harmtab9", "Prints a table."}));
+  while (std::getline(help, line) && line != "Exit status:") {
+  }
+  EXPECT_EQ(statuses_in(help, "  "), in_readme);
 }
 
 }  // namespace

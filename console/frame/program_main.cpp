@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfenv>
 #include <clocale>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 
 #include "device_choice.hpp"
 #include "graphics_mode.hpp"
@@ -72,7 +74,15 @@ RunResult run_on_device(Device& device, const ProgramBody& body, SessionLog* log
       result.status = ended.status;
     } catch (const ArithmeticStop& stop) {
       result = RunResult{1, stop.message};
-      console.show_fault(stop.message);
+      // A stop keeps its status even when its last screen cannot be written
+      // (a picture file on a full disk); the failure is said after it.
+      try {
+        console.show_fault(stop.message);
+        console.show_ended();
+      } catch (const OutputFailed& failed) {
+        result.message += "\n" + failed.message;
+      }
+      return logged(result);
     }
     // The last showings can fail to be written too: the screen, a picture file.
     console.show_ended();
@@ -84,6 +94,10 @@ RunResult run_on_device(Device& device, const ProgramBody& body, SessionLog* log
     result = RunResult{74, failed.message};
   } catch (const Interrupted& interrupted) {
     return logged(RunResult{128 + interrupted.signal, {}});
+  } catch (const MemoryRefused& refused) {
+    return logged(RunResult{71, "not enough memory for " + refused.what});
+  } catch (const std::bad_alloc&) {
+    return logged(RunResult{71, "not enough memory"});
   } catch (const std::exception& error) {
     return logged(RunResult{70, std::string("internal error: ") + error.what()});
   } catch (...) {
@@ -156,11 +170,23 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
   }
   if (is_input_or_output_failure(result.status))
     if (const int signal = ending_signal(); signal != 0) result = RunResult{128 + signal, {}};
-  if (log && !log->close() && result.status == 0)
-    result = RunResult{74, "the log file could not be written"};
-  if (!result.message.empty())
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
-                 result.message.c_str());
+  // Each line of a message, after the program's name.
+  const auto say = [&](std::string_view message) {
+    while (!message.empty()) {
+      const std::size_t end = std::min(message.find('\n'), message.size());
+      std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(info.name.size()), info.name.data(), static_cast<int>(end),
+                   message.data());
+      message.remove_prefix(std::min(end + 1, message.size()));
+    }
+  };
+  say(result.message);
+  // A log that could not be written is always said; it changes the status
+  // of a run that would otherwise have ended well or at the end of input,
+  // never that of an arithmetic stop or a signal.
+  if (log && !log->close()) {
+    say(log->failure());
+    if (result.status == 0 || result.status == 3) result.status = 74;
+  }
   return result.status;
 }
 

@@ -22,13 +22,13 @@ std::string_view suite_version();
 int print_text(std::string_view name, const std::string& text);
 
 // Exit statuses besides 0: 1 arithmetic fault, 2 bad arguments, 3 input ran
-// out, 70 internal error, 74 output not written or input not read, 128 + n
-// signal n.
+// out, 70 internal error, 71 memory refused, 74 output not written or input
+// not read, 128 + n signal n.
 int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
 
 struct RunResult {
   int status = 0;
-  std::string message;  // what goes to standard error after the terminal is restored
+  std::string message;  // what goes to standard error after the terminal is restored, a line a fault
 };
 
 class SessionLog;

@@ -7,10 +7,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -129,6 +131,39 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DirectoryAsInput", Input::directory, Output::captured, nullptr,
                     "cannot read standard input: Is a directory"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST(LogFailures, AreAlwaysSaidAndTurnOnlyAGoodEndOrTheEndOfInputInto74) {
+  struct Case {
+    const char* keys;
+    int status;
+    std::string said;  // before the log's own line
+  };
+  const std::string log_line = "waiting_program: cannot write the log file '/dev/full': No space left on device\n";
+  for (const Case& c : {Case{"q", 74, ""}, Case{"", 74, "waiting_program: input ended while the program was waiting for it\n"},
+                        Case{"o", 1, "waiting_program: Overflow\n"}}) {
+    const Ended ended = run_program(Input::keys, Output::captured, c.keys, "--log=/dev/full");
+    EXPECT_EQ(exit_status(ended), c.status) << c.keys;
+    EXPECT_EQ(ended.errors, c.said + log_line) << c.keys;
+  }
+}
+
+TEST(PictureFailures, AnArithmeticStopKeepsItsStatusAndSaysBoth) {
+  // The second picture (the stop's screen) cannot be made: a folder has its name.
+  char folder[] = "/tmp/lab-pictures-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string blocked = std::string(folder) + "/waiting_program-0002.png";
+  ASSERT_EQ(mkdir(blocked.c_str(), 0755), 0);
+  const Ended ended = run_program(Input::keys, Output::captured, "o", ("--pictures=" + std::string(folder)).c_str());
+  EXPECT_EQ(exit_status(ended), 1);
+  EXPECT_EQ(ended.errors, "waiting_program: Overflow\nwaiting_program: cannot write " + blocked + ": Is a directory\n");
+  std::filesystem::remove_all(folder);
+}
+
+TEST(MemoryRefused, IsStatus71AndOneLineNotABug) {
+  const Ended ended = run_program(Input::keys, Output::captured, "m");
+  EXPECT_EQ(exit_status(ended), 71);
+  EXPECT_EQ(ended.errors, "waiting_program: not enough memory\n");
+}
 
 TEST(StreamEnds, OnlyATrueEndOfInputIsStatus3) {
   const Ended ended = run_program(Input::keys, Output::captured);

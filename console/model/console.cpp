@@ -193,7 +193,7 @@ void Console::print_spaces(int count) {
   note_output();
 }
 
-void Console::use_pattern(std::string_view pattern) { pattern_.emplace(pattern); }
+void Console::use_pattern(std::string_view pattern) { pattern_.emplace(patterns_.parsed(pattern)); }
 
 void Console::end_statement() { close_statement(); }
 
@@ -356,7 +356,8 @@ void Console::echo_reply_from(const std::string& reply, std::vector<ReplyPlace>&
   end = ReplyPlace{row_, column_, scroll_count_};
 }
 
-// Steps 1 to 3 of every line prompt: the prompt with "? ", the reply, the line end.
+// What every line prompt does first: the prompt with "? ", then the reply
+// read up to Enter (which ends the line). Checking the reply is the caller's.
 std::string Console::ask(std::string_view prompt) {
   close_statement();
   item_.assign(prompt);

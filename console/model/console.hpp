@@ -152,6 +152,7 @@ class Console {
   long scroll_count_ = 0;
   bool cursor_visible_ = false;
   std::optional<PatternScanner> pattern_;
+  PatternCache patterns_;
   std::string item_;  // scratch text of one item
 
   History history_;

@@ -191,6 +191,12 @@ void exponent_in_field(std::string& out, const DigitString& exact, char sign, co
 }  // namespace
 
 std::string format_field(float value, const Field& field) {
+  std::string out;
+  append_field(out, value, field);
+  return out;
+}
+
+void append_field(std::string& out, float value, const Field& field) {
   const DigitString exact = digit_string(value);
   const char sign = value < 0 ? '-' : (field.plus ? '+' : '\0');
 
@@ -199,8 +205,6 @@ std::string format_field(float value, const Field& field) {
   if (keep >= 0) round_to_digits(rounded, keep);
   const int integer_digits = is_zero(rounded) ? 0 : std::max(rounded.integer_digits(), 0);
 
-  std::string out;
-  out.reserve(static_cast<std::size_t>(field.places + field.decimals + 8));
   const int excess = integer_digits + (sign != '\0' ? 1 : 0) - field.places;
   if (excess <= 0) {
     fixed_in_field(out, rounded, integer_digits, sign, field);
@@ -211,7 +215,6 @@ std::string format_field(float value, const Field& field) {
   } else {
     exponent_in_field(out, exact, sign, field);
   }
-  return out;
 }
 
 std::vector<PatternPiece> parse_pattern(std::string_view pattern) {
@@ -267,24 +270,37 @@ std::vector<PatternPiece> parse_pattern(std::string_view pattern) {
   return pieces;
 }
 
-PatternScanner::PatternScanner(std::string_view pattern)
-    : text_(pattern), pieces_(parse_pattern(pattern)) {
+std::shared_ptr<const ParsedPattern> parse_number_pattern(std::string_view pattern) {
+  auto parsed = std::make_shared<ParsedPattern>(ParsedPattern{std::string(pattern), parse_pattern(pattern)});
   bool has_field = false;
-  for (const auto& piece : pieces_) has_field = has_field || piece.is_field;
-  if (!has_field) throw std::invalid_argument("number pattern without a field: " + text_);
+  for (const auto& piece : parsed->pieces) has_field = has_field || piece.is_field;
+  if (!has_field) throw std::invalid_argument("number pattern without a field: " + parsed->text);
+  return parsed;
 }
 
 void PatternScanner::format_item(float value, std::string& out) {
+  const std::vector<PatternPiece>& pieces = parsed_->pieces;
   while (true) {
-    if (position_ == pieces_.size()) position_ = 0;
-    const PatternPiece& piece = pieces_[position_++];
+    if (position_ == pieces.size()) position_ = 0;
+    const PatternPiece& piece = pieces[position_++];
     if (piece.is_field) {
-      out += format_field(value, piece.field);
+      append_field(out, value, piece.field);
       break;
     }
     out += piece.literal;
   }
-  while (position_ < pieces_.size() && !pieces_[position_].is_field) out += pieces_[position_++].literal;
+  while (position_ < pieces.size() && !pieces[position_].is_field) out += pieces[position_++].literal;
+}
+
+std::shared_ptr<const ParsedPattern> PatternCache::parsed(std::string_view pattern) {
+  for (const auto& known : patterns_)
+    if (known->text == pattern) return known;
+  // The programs use a handful of patterns; a run that used many more
+  // would only parse some again.
+  constexpr std::size_t most_kept = 32;
+  if (patterns_.size() == most_kept) patterns_.erase(patterns_.begin());
+  patterns_.push_back(parse_number_pattern(pattern));
+  return patterns_.back();
 }
 
 std::string format_using(std::string_view pattern, std::span<const float> values) {

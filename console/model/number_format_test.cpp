@@ -85,6 +85,10 @@ TEST(FormatUsing, FormatsOneValueInAField) {
       {"###", 256.0f, "256"},
       {"###", 1024.0f, "%1024"},
       {"##", 1000000.0f, "% 1E+06"},
+      // Four places too wide is the widest shown in full; one more takes the exponent form.
+      {"##", 123456.0f, "%123456"},
+      {"##", -12345.0f, "%-12345"},
+      {"##", -123456.0f, "%-1E+05"},
       {".##", 0.5f, ".50"},
   };
   for (const FieldCase& c : cases) {

@@ -33,6 +33,13 @@ struct InputFailed {
   std::string message;
 };
 
+// The system refused memory that the run needs: not a bug, and said as
+// "not enough memory for WHAT (about SIZE)". Any other std::bad_alloc is
+// said as "not enough memory".
+struct MemoryRefused {
+  std::string what;  // "N = 20 (about 120 MB)"
+};
+
 // SIGINT, SIGQUIT, SIGTERM or SIGHUP arrived.
 struct Interrupted {
   int signal = 0;

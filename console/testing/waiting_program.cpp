@@ -5,11 +5,14 @@
 //   b  works for 20 seconds without a look at the console, as a long
 //      computation does
 //   a  aborts, as a crash does
+//   o  overflows, as a product past the largest float does
+//   m  asks for more memory than any machine has
 // Any other key is waited past.
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "program_main.hpp"
 
@@ -21,6 +24,14 @@ void wait_for_keys(console::Console& con) {
     const std::string key = con.wait_key();
     if (key == "q") con.end_program();
     if (key == "a") std::abort();
+    if (key == "m") {
+      std::vector<float> table(std::size_t{1} << 60);
+      con.print_number(table[0]);
+    }
+    if (key == "o") {
+      volatile float largest = 3e38f;
+      con.print_number(largest * 10.0f);
+    }
     if (key == "b") {
       con.print_text("BUSY");
       con.hold_picture(std::chrono::milliseconds(0));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "triangle_cosine.hpp"
+#include "worker_threads.hpp"
 
 namespace fft {
 namespace {
@@ -46,6 +47,12 @@ int triangle_jmax(int Q, bool capped_at_1024) {
 }
 
 long fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDisplay& progress) {
+  WorkerThreads system_threads;
+  return fill_triangle(K1, target, JMAX, progress, system_threads);
+}
+
+long fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDisplay& progress,
+                   WorkerThreads& worker_threads) {
   const int points = target.last_point + 1;
   progress.start(points);
   const long harmonics = JMAX >= 1 ? (JMAX + 1) / 2 : 0;
@@ -60,30 +67,44 @@ long fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDis
   }
 
   // Workers take runs in order; the calling thread waits for each run to be
-  // finished and then shows the progress of its points.
+  // finished and then shows the progress of its points. Where no worker
+  // could be started, the calling thread takes the runs itself.
   const std::vector<Run> runs = cut_into_runs(points, harmonics);
   std::vector<std::atomic<bool>> finished(runs.size());
   std::atomic<std::size_t> next_run{0};
   std::atomic<long> cosines{0};
-  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(runs.size()));
-  {
-    // Declared last: if the display ends the program, the workers are told
-    // to stop and are joined before the flags go away.
-    std::vector<std::jthread> threads;
-    for (unsigned w = 0; w < workers; ++w)
-      threads.emplace_back([&](std::stop_token stop) {
-        while (!stop.stop_requested()) {
-          const std::size_t run = next_run.fetch_add(1);
-          if (run >= runs.size()) return;
-          cosines.fetch_add(compute_run(K1, target, JMAX, runs[run]), std::memory_order_relaxed);
-          finished[run].store(true, std::memory_order_release);
-          finished[run].notify_one();
-        }
-      });
-    for (std::size_t run = 0; run < runs.size(); ++run) {
-      finished[run].wait(false, std::memory_order_acquire);
-      for (int I = runs[run].first; I < runs[run].first + runs[run].count; ++I) progress.show_progress(I);
+  std::atomic<bool> stopping{false};
+  const auto take_run = [&]() {
+    const std::size_t run = next_run.fetch_add(1);
+    if (run >= runs.size()) return false;
+    cosines.fetch_add(compute_run(K1, target, JMAX, runs[run]), std::memory_order_relaxed);
+    finished[run].store(true, std::memory_order_release);
+    finished[run].notify_one();
+    return true;
+  };
+  // If the display ends the program, the workers are told to stop and are
+  // joined before the flags go away.
+  struct Joined {
+    std::atomic<bool>& stopping;
+    std::vector<std::thread> threads;
+    ~Joined() {
+      stopping.store(true);
+      for (std::thread& thread : threads) thread.join();
     }
+  } workers{stopping, {}};
+  const unsigned wanted = std::clamp(worker_threads.wanted(), 1u, static_cast<unsigned>(runs.size()));
+  for (unsigned w = 0; w < wanted; ++w)
+    if (!worker_threads.start(workers.threads, [&] {
+          while (!stopping.load(std::memory_order_relaxed) && take_run()) {
+          }
+        }))
+      break;
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    if (workers.threads.empty())
+      while (!finished[run].load(std::memory_order_acquire) && take_run()) {
+      }
+    finished[run].wait(false, std::memory_order_acquire);
+    for (int I = runs[run].first; I < runs[run].first + runs[run].count; ++I) progress.show_progress(I);
   }
   return cosines.load();
 }

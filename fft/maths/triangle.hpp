@@ -19,11 +19,16 @@ struct TriangleTarget {
 
 // For I = 0 ... last_point: real(I) = the sum over odd J <= JMAX of
 // cos((K1 * J) * I) / (J * J), in increasing J, all in single precision;
-// then show_progress(I). The points are computed on all processors ahead
-// of the display, which still follows them point by point. Each point stops
+// then show_progress(I). The points are computed on the processors the
+// process may use (as many workers as the system grants) ahead of the display, which still follows them point by point. Each point stops
 // adding once the remaining harmonics can no longer change its sum, which
 // gives the same floats as adding them all. Returns the number of cosines
 // evaluated.
 long fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDisplay& progress);
+
+class WorkerThreads;
+// The same with the workers taken from `worker_threads` (a test's own).
+long fill_triangle(float K1, const TriangleTarget& target, int JMAX, ProgressDisplay& progress,
+                   WorkerThreads& worker_threads);
 
 }  // namespace fft

@@ -1,16 +1,20 @@
 #include "triangle.hpp"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <random>
 #include <vector>
 
 #include "triangle_cosine.hpp"
 #include "twiddles.hpp"
+#include "worker_threads.hpp"
 
 namespace fft {
 namespace {
@@ -106,6 +110,60 @@ TEST(Triangle, ParallelGenerationEqualsThePointByPointSum) {
   EXPECT_EQ(g.progress.starts, 1);
   ASSERT_EQ(g.progress.points.size(), static_cast<std::size_t>(Q) + 1);
   for (int I = 0; I <= Q; ++I) ASSERT_EQ(g.progress.points[I], I);
+}
+
+// The system may refuse threads (a process limit, scarce memory): the
+// preparation goes on with those it got, or in the calling thread alone,
+// with the same floats and the same display.
+TEST(Triangle, WorkersThatCannotStartLeaveTheSameFloats) {
+  class Granting final : public WorkerThreads {
+   public:
+    explicit Granting(unsigned granted) : granted_(granted) {}
+    unsigned wanted() const override { return 8; }
+    bool start(std::vector<std::thread>& threads, std::function<void()> work) override {
+      ++asked;
+      if (threads.size() >= granted_) return false;
+      return WorkerThreads::start(threads, std::move(work));
+    }
+    unsigned asked = 0;
+
+   private:
+    unsigned granted_;
+  };
+  const int Q = 1 << 14;
+  const int JMAX = triangle_jmax(Q, false);
+  Generation all;
+  generate(all, Q, Q, JMAX);
+  for (const unsigned granted : {0u, 1u, 3u}) {
+    Granting threads(granted);
+    Generation g;
+    g.real.assign(static_cast<std::size_t>(Q) + 1, 7.0f);
+    g.imaginary.assign(static_cast<std::size_t>(Q) + 1, 7.0f);
+    fill_triangle(angle_step(Q), {g.real, g.imaginary, Q}, JMAX, g.progress, threads);
+    EXPECT_EQ(threads.asked, granted + 1) << granted;  // no more asking once refused
+    EXPECT_EQ(std::memcmp(g.real.data(), all.real.data(), g.real.size() * sizeof(float)), 0) << granted;
+    EXPECT_EQ(g.imaginary, std::vector<float>(g.imaginary.size(), 0.0f)) << granted;
+    EXPECT_EQ(g.progress.points, all.progress.points) << granted;
+  }
+}
+
+// Under taskset (or any affinity mask) the workers are as many as the
+// processors the mask leaves, not as many as the machine has.
+TEST(Triangle, WorkersAreAsManyAsTheProcessorsTheProcessMayUse) {
+  cpu_set_t saved;
+  ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &saved)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const unsigned with_one = usable_processors();
+  ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
+  EXPECT_EQ(with_one, 1u);
+  EXPECT_LE(usable_processors(), static_cast<unsigned>(CPU_COUNT(&saved)));
 }
 
 // A display may end the program part way through (Ctrl-C during the

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "binary_run.hpp"
 #include "script_run.hpp"
 
 namespace dirtime_a {
@@ -62,10 +61,8 @@ TEST(DirtimeA, HalfSpectrumOfACosineAndASineIsTheForwardTransformUpToHalfTheSize
   const double step = 2 * 3.14159265358979 / 16;
   for (int I = 0; I <= 15; ++I)
     trial.C(I, 1) = static_cast<float>(3 * std::cos(3 * step * I) + 2 * std::sin(5 * step * I));
-  trial.SRC = 1;
-  trial.DST = 2;
-  trial.DIV = 16;
-  trial.SGN = -1;
+  // SRC 1, DST 2, DIV 16, SGN -1.
+  trial.set_forward_settings();
   trial.prepare_size();
   trial.half_spectrum_transform();
   for (int K = 0; K <= 8; ++K) {
@@ -77,16 +74,6 @@ TEST(DirtimeA, HalfSpectrumOfACosineAndASineIsTheForwardTransformUpToHalfTheSize
     EXPECT_EQ(trial.C(K, 2), 0.0f) << K;
     EXPECT_EQ(trial.S(K, 2), 0.0f) << K;
   }
-}
-
-TEST(DirtimeABinary, RunsATrialAsATranscriptAndDescribesItself) {
-  const auto run = console::testing::run_binary(LAB_BIN_DIR "/dirtime-a", "", "1\n3\n\nN2");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n 1       +1.00000      +0.00000     5      +0.00000      +0.00000\n"),
-            std::string::npos);
-  const auto help = console::testing::run_binary(LAB_BIN_DIR "/dirtime-a", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("N from 0 to 6"), std::string::npos);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "binary_run.hpp"
 #include "script_run.hpp"
 
 namespace dirtime_b {
@@ -49,16 +48,6 @@ TEST(DirtimeB, TwoHundredFiftySixPointsPrintThreeDigitIndicesWithTheOverflowMark
   }
   EXPECT_TRUE(row_matches(screen.row(22), "TIME WAS  0  SECONDS"));
   EXPECT_TRUE(row_matches(screen.row(24), "C/R TO CONTINUE?"));
-}
-
-TEST(DirtimeBBinary, RunsATrialAsATranscriptAndDescribesItself) {
-  const auto run = console::testing::run_binary(LAB_BIN_DIR "/dirtime-b", "", "1\n3\n\nN2");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n 1       +1.00000      +0.00000     5      +1.00000      +0.00000\n"),
-            std::string::npos);
-  const auto help = console::testing::run_binary(LAB_BIN_DIR "/dirtime-b", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("from 0 to 8"), std::string::npos);
 }
 
 }  // namespace

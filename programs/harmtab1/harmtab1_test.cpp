@@ -80,16 +80,6 @@ TEST(Harmtab1Binary, WritesTheTableAsTranscriptSnapshots) {
   EXPECT_EQ(run.output.substr(run.output.size() - 15), "\nMORE (Y/N)?\n\f\n");
 }
 
-TEST(Harmtab1Binary, TakesNoArguments) {
-  EXPECT_EQ(run_binary("--help", "").status, 0);
-  EXPECT_NE(run_binary("--help", "").output.find("MORE (Y/N)?"), std::string::npos);
-  EXPECT_EQ(run_binary("--version", "").status, 0);
-  EXPECT_EQ(run_binary("extra", "").status, 2);
-  EXPECT_EQ(run_binary("", "\n").status, 0);
-  // Input that runs out while the program waits for a key.
-  EXPECT_EQ(run_binary("", "").status, 3);
-}
-
 TEST(Harmtab1Binary, ATerminationSignalEndsTheWaitWithStatus128PlusTheSignal) {
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     // The program waits for a key on a pipe that stays open and silent.

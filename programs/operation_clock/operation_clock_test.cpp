@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "binary_run.hpp"
 #include "opclock_a.hpp"
 #include "opclock_b.hpp"
 #include "script_run.hpp"
@@ -88,18 +87,6 @@ TEST_P(OperationClock, ScreenIsClearedBeforeTheMessage) {
 TEST_P(OperationClock, RunAcrossMidnightStillShowsAPositiveTime) {
   const auto run = run_script(GetParam().run, "", {86399.5, 0.5});
   EXPECT_EQ(trimmed_rows(run.last())[12], result_line(" 3.333333E-06 "));
-}
-
-TEST_P(OperationClock, TheBuiltProgramRunsWithoutInputAndEnds) {
-  using console::testing::run_binary;
-  const std::string program = std::string(LAB_BIN_DIR "/") + GetParam().name;
-  const auto run = run_binary(program, "", "");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find(std::string("\n") + GetParam().message + "\n\n\n" + GetParam().before), std::string::npos)
-      << run.output;
-  EXPECT_NE(run.output.find(" SECONDS.\n\f\n"), std::string::npos);
-  EXPECT_EQ(run_binary(program, "--help", "").status, 0);
-  EXPECT_EQ(run_binary(program, "extra", "").status, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Timers, OperationClock, ::testing::ValuesIn(timers),

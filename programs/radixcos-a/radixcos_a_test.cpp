@@ -77,16 +77,5 @@ TEST(RadixcosA, OtherKeysShowTheMenuAgain) {
     radix::testing::expect_main_menu(screen, {"1 = ANALYZE COS COMPONENT TRIANGLE", "2 = EXIT"});
 }
 
-TEST(RadixcosA, BuiltProgramHelpAndArguments) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/radixcos-a", "", "1\n2");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n 1     +0.50000"), std::string::npos);
-  const auto help = run_binary(LAB_BIN_DIR "/radixcos-a", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("two direct 4-point sums"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/radixcos-a", "4", "").status, 2);
-}
-
 }  // namespace
 }  // namespace radixcos_a

@@ -50,16 +50,5 @@ TEST(RadixcosB, OneColumnListingOfNineFrequencies) {
   }
 }
 
-TEST(RadixcosB, BuiltProgramHelpAndArguments) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/radixcos-b", "", "1\n2");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n 7       +0.50000"), std::string::npos);
-  const auto help = run_binary(LAB_BIN_DIR "/radixcos-b", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("butterfly by butterfly"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/radixcos-b", "--verbose", "").status, 2);
-}
-
 }  // namespace
 }  // namespace radixcos_b

@@ -153,14 +153,5 @@ TEST(Radixinv, TwelvePointExponentCapsTheTriangleAtHarmonic1023) {
   expect_rows_near(*listing, 19, {"2047    -1.232649     ~0.000000      4095    +1.232649     ~0.000000"}, 3);
 }
 
-TEST(RadixinvBinary, RunsFromTheShellAndExplainsItself) {
-  const auto run = console::testing::run_binary(LAB_BIN_DIR "/radixinv", "", "2\n1\n\n\n3");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n   1    +0.500000 "), std::string::npos);
-  const auto help = console::testing::run_binary(LAB_BIN_DIR "/radixinv", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("in-place"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace radixinv

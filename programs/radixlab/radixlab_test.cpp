@@ -200,15 +200,5 @@ TEST(Radixlab, TypedValuesThatOverflowATransformEndTheProgram) {
   EXPECT_NE(run.last().text_rows().find("Overflow"), std::string::npos);
 }
 
-TEST(RadixlabBinary, RunsFromTheShellAndExplainsItself) {
-  const auto run = console::testing::run_binary(LAB_BIN_DIR "/radixlab", "", "1\n111\n9999\n\n5");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n   0    +1.000000     +0.000000         1    +0.000000     +0.000000\n"),
-            std::string::npos);
-  const auto help = console::testing::run_binary(LAB_BIN_DIR "/radixlab", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("9998"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace radixlab

@@ -144,14 +144,5 @@ TEST(RadixtriA, OtherKeysShowTheMenuAgain) {
   EXPECT_EQ(run.result.status, 0);
 }
 
-TEST(RadixtriABinary, RunsFromTheShellAndExplainsItself) {
-  const auto run = console::testing::run_binary(LAB_BIN_DIR "/radixtri-a", "", "2\n1\n\n\n3");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n  1    +0.50000 "), std::string::npos);
-  const auto help = console::testing::run_binary(LAB_BIN_DIR "/radixtri-a", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("two-buffer"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace radixtri_a

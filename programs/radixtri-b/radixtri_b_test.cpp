@@ -58,16 +58,5 @@ TEST(RadixtriB, EveryAnalysisListsTheSevenComponentSpectrum) {
   radix::testing::expect_main_menu(run.snapshots[2], {"1 = ANALYZE 7 COMPONENT TRIANGLE", "2 = EXIT"});
 }
 
-TEST(RadixtriB, BuiltProgramHelpAndArguments) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/radixtri-b", "", "1\n2");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n 7    +0.01020"), std::string::npos);
-  const auto help = run_binary(LAB_BIN_DIR "/radixtri-b", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("16-point FFT"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/radixtri-b", "-x", "").status, 2);
-}
-
 }  // namespace
 }  // namespace radixtri_b

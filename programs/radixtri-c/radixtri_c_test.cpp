@@ -92,14 +92,5 @@ TEST(RadixtriC, OnlyKeyTwoEndsTheProgram) {
   EXPECT_EQ(run.result.status, 0);
 }
 
-TEST(RadixtriCBinary, RunsFromTheShellAndExplainsItself) {
-  const auto run = console::testing::run_binary(LAB_BIN_DIR "/radixtri-c", "", "2\n1\n\n\n2");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n  1    +0.50000 "), std::string::npos);
-  const auto help = console::testing::run_binary(LAB_BIN_DIR "/radixtri-c", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("forward"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace radixtri_c

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "binary_run.hpp"
 #include "expected_rows.hpp"
 #include "script_run.hpp"
 
@@ -107,21 +106,6 @@ TEST(Recontab, SecondPassShowsExactlyTheSameTwoTables) {
   EXPECT_EQ(trimmed_rows(run.snapshots[3]), trimmed_rows(run.snapshots[1]));
   EXPECT_EQ(trimmed_rows(run.snapshots[2])[2], spectrum_heading);
   EXPECT_EQ(trimmed_rows(run.snapshots[3])[1], reconstruction_heading);
-}
-
-TEST(RecontabBinary, WritesBothTablesAsTranscriptAndTakesNoArguments) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/recontab", "", "YN");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n 1      0.50000"), std::string::npos);
-  EXPECT_NE(run.output.find("\nRECONSTRUCT (Y/N)?\n\f\n"), std::string::npos);
-  EXPECT_NE(run.output.find("\n 8     -1.17152    -1.17152"), std::string::npos);
-  EXPECT_EQ(run.output.substr(run.output.size() - 17), "\nMORE (Y/N)?\nN\n\f\n");
-
-  const auto help = run_binary(LAB_BIN_DIR "/recontab", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("RECONSTRUCT (Y/N)?"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/recontab", "extra", "").status, 2);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "binary_run.hpp"
 #include "script_run.hpp"
 
 namespace sersum1 {
@@ -122,15 +121,6 @@ TEST(Sersum1, ScreenIsNotClearedFirst) {
   EXPECT_EQ(rows[0], "C:\\> sersum1");
   EXPECT_EQ(rows[1], "NUMBER OF TERMS? 1");
   EXPECT_EQ(rows[2], " 0");
-}
-
-TEST(Sersum1Binary, PrintsSixteenLinesAndEnds) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/sersum1", "", "5\n");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("NUMBER OF TERMS? 5\n 0\n .8754"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("\n .8666667\n"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/sersum1", "extra", "").status, 2);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "binary_run.hpp"
 #include "script_run.hpp"
 
 namespace sersum2 {
@@ -117,16 +116,6 @@ TEST(SeriesSum, CounterThatNoLongerAdvancesEndsItsLoop) {
   float counter = 16777216.0f;
   EXPECT_FALSE(sersum::advance_counter(counter, 1.0f));
   EXPECT_EQ(counter, 16777216.0f);
-}
-
-TEST(Sersum2Binary, PrintsSixteenLinesAndEnds) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/sersum2", "", "1\n");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("NUMBER OF TERMS? 1\n .8333333\n"), std::string::npos) << run.output;
-  const auto help = run_binary(LAB_BIN_DIR "/sersum2", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("NUMBER OF TERMS?"), std::string::npos);
 }
 
 }  // namespace

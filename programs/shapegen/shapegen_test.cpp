@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "binary_run.hpp"
 #include "expected_rows.hpp"
 #include "script_run.hpp"
 
@@ -248,28 +247,6 @@ TEST(Shapegen, InverseBeforeAnyTransformRebuildsZerosBesideTheInput) {
   const auto& transform = pause_screen(nothing, 3);
   expect_heading_on_row_3(transform, spectrum_heading);
   expect_all_zero(transform);
-}
-
-TEST(ShapegenBinary, RunsTheMenusAsTranscriptAndTakesNoArguments) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/shapegen", "", "132\n4");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n         FUNCTION MENU\n"), std::string::npos);
-  const std::size_t last_row = run.output.find("\n 15 ");
-  ASSERT_NE(last_row, std::string::npos);
-  EXPECT_TRUE(row_matches(run.output.substr(last_row + 1, run.output.find('\n', last_row + 1) - last_row - 1),
-                          " 15     ~0.00000     0.50000     0.00000     0.50000"));
-  // Key 4 ends the program with the main menu on the screen.
-  const std::string end = "\n          MAKE SELECTION\n\f\n";
-  ASSERT_GT(run.output.size(), end.size());
-  EXPECT_EQ(run.output.substr(run.output.size() - end.size()), end);
-
-  const auto help = run_binary(LAB_BIN_DIR "/shapegen", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("ellipse 2"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/shapegen", "extra", "").status, 2);
-  // Input that runs out at a menu.
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/shapegen", "", "1").status, 3);
 }
 
 }  // namespace

@@ -14,16 +14,23 @@ using dft::frequency_column;
 using dft::last_loop_value;
 using dft::time_column;
 
-ThrmAdd::ThrmAdd(console::Console& con) : DftCore(con) {
-  con.set_intro_text(intro_lines);
-  table_layout.time_heading = " T      f(REAL)     f(IMAG)     T       f(REAL)     f(IMAG)";
+namespace {
+
+dft::CoreLayout addition_layout() {
+  dft::CoreLayout layout;
+  layout.table.time_heading = " T      f(REAL)     f(IMAG)     T       f(REAL)     f(IMAG)";
   // Magnitudes up to one half over the upper panel, time values up to 1 over
   // the lower one: both edges and their spectra fill their panels.
-  plot_layout.full_scale_frequency = 0.5f;
-  plot_layout.full_scale_time = 1.0f;
-  plot_layout.upper_caption = {4, 15, "FREQUENCY DOMAIN"};
-  plot_layout.lower_caption = {18, 15, "TIME DOMAIN"};
+  layout.plot.full_scale_frequency = 0.5f;
+  layout.plot.full_scale_time = 1.0f;
+  layout.plot.upper_caption = {4, 15, "FREQUENCY DOMAIN"};
+  layout.plot.lower_caption = {18, 15, "TIME DOMAIN"};
+  return layout;
 }
+
+}  // namespace
+
+ThrmAdd::ThrmAdd(console::Console& con) : DftCore(con, addition_layout()) { con.set_intro_text(intro_lines); }
 
 void ThrmAdd::run() {
   con.clear_screen();
@@ -31,7 +38,7 @@ void ThrmAdd::run() {
 }
 
 void ThrmAdd::addition_illustration() {
-  const int last = last_loop_value(Q - 1.0f);
+  const int last = last_loop_value(Q() - 1.0f);
 
   // Test 1: the two edges one after the other, and the sum of their spectra.
   con.clear_screen();
@@ -94,20 +101,20 @@ void ThrmAdd::addition_illustration() {
 }
 
 void ThrmAdd::generate_rising_edge() {
-  for (int I = 0; I <= last_loop_value(Q / 2.0f - 1.0f); ++I)
+  for (int I = 0; I <= last_loop_value(Q() / 2.0f - 1.0f); ++I)
     C(I, time_column) = 1.0f - std::exp(-static_cast<float>(I) / 5.0f);
 }
 
 void ThrmAdd::generate_falling_edge() {
-  A1 = 1.0f - std::exp(-Q / 10.0f);
-  for (int I = to_whole(Q / 2.0f); I <= last_loop_value(Q - 1.0f); ++I)
-    C(I, time_column) = std::exp(-(static_cast<float>(I) - Q / 2.0f) / 5.0f) * A1;
+  A1 = 1.0f - std::exp(-Q() / 10.0f);
+  for (int I = to_whole(Q() / 2.0f); I <= last_loop_value(Q() - 1.0f); ++I)
+    C(I, time_column) = std::exp(-(static_cast<float>(I) - Q() / 2.0f) / 5.0f) * A1;
 }
 
 void ThrmAdd::show_intro_text() { dft::show_intro_lines(con, intro_block_lines, 1); }
 
 void ThrmAdd::print_spectrum_table(int column) {
-  const float half = Q / 2.0f;
+  const float half = Q() / 2.0f;
   // An index in free format, four spaces, its two values in "##.#####".
   auto print_index = [&](float index, After after) {
     con.print_number(index, After::stay);

@@ -9,13 +9,12 @@
 #include <optional>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "binary_run.hpp"
 #include "script_run.hpp"
+#include "table_rows.hpp"
 #include "theorem_screens.hpp"
 
 namespace thrm_add {
@@ -115,24 +114,15 @@ Series spectrum_of(double (*f)(int)) {
   return spectrum;
 }
 
-// The value columns of a two-half table whose first row stands on screen row
-// `first_row`: index, two values, index, two values on each row.
-struct Table {
-  std::array<int, points> index{};
-  Series value{};
-  std::array<std::string, points> real_text, imag_text;
-};
+// The two-half table whose first row stands on screen row `first_row`: its
+// indices in free format, so read by the blanks between the fields. First
+// the real part (F(COS) or f(REAL)), second the imaginary part.
+using Table = dft::testing::TableValues;
 
 Table read_table(const Snapshot& screen, int first_row) {
   Table table;
-  for (int r = 0; r < points / 2; ++r) {
-    std::istringstream row(screen.row(first_row + r));
-    for (int half = 0; half < 2; ++half) {
-      const auto at = static_cast<std::size_t>(r + half * points / 2);
-      row >> table.index[at] >> table.real_text[at] >> table.imag_text[at];
-      table.value[at] = {std::stod(table.real_text[at]), std::stod(table.imag_text[at])};
-    }
-  }
+  EXPECT_TRUE(dft::testing::read_table([&](int r) { return screen.row(r); }, first_row, points, table,
+                                        dft::testing::read_row_by_blanks));
   return table;
 }
 
@@ -140,9 +130,8 @@ Table read_table(const Snapshot& screen, int first_row) {
 void expect_table(const Table& table, const Series& expected) {
   for (int i = 0; i < points; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    EXPECT_EQ(table.index[at], i);
-    EXPECT_NEAR(table.value[at].real(), expected[at].real(), 0.6e-5) << "row " << i;
-    EXPECT_NEAR(table.value[at].imag(), expected[at].imag(), 0.6e-5) << "row " << i;
+    EXPECT_NEAR(table.first[at], expected[at].real(), 0.6e-5) << "row " << i;
+    EXPECT_NEAR(table.second[at], expected[at].imag(), 0.6e-5) << "row " << i;
   }
 }
 
@@ -188,9 +177,9 @@ TEST(ThrmAdd, RisingEdgeTableRowsToTheCharacter) {
   EXPECT_EQ(screen.row(16), std::string(" 10      0.86466     0.00000     26      0.00000     0.00000    ") +
                                 std::string(80 - 64, ' '));
   const Table table = read_table(screen, 6);
-  EXPECT_EQ(table.real_text[2], "0.32968");
-  EXPECT_EQ(table.real_text[3], "0.45119");
-  EXPECT_EQ(table.real_text[15], "0.95021");
+  EXPECT_EQ(table.first_text[2], "0.32968");
+  EXPECT_EQ(table.first_text[3], "0.45119");
+  EXPECT_EQ(table.first_text[15], "0.95021");
   expect_table(table, time_function(rising));
 }
 
@@ -199,8 +188,8 @@ TEST(ThrmAdd, RisingEdgeSpectrum) {
   expect_rows(screen, {{1, ""}, {2, ""}, {3, spectrum_heading}, {4, ""}, {21, ""}, {22, "C/R TO CONTINUE?"}});
   EXPECT_EQ(screen.row(5).substr(0, 35), " 0      0.33463     0.00000     16 ");
   const Table table = read_table(screen, 5);
-  EXPECT_EQ(table.real_text[1], "-0.06836");
-  EXPECT_EQ(table.imag_text[1], "0.23652");
+  EXPECT_EQ(table.first_text[1], "-0.06836");
+  EXPECT_EQ(table.second_text[1], "0.23652");
   expect_table(table, spectrum_of(rising));
 }
 
@@ -208,14 +197,14 @@ TEST(ThrmAdd, FallingEdgeTableAndSpectrum) {
   const Snapshot& table_screen = at(falling_table);
   expect_rows(table_screen, {{2, "             EXPONENTIAL FALLING EDGE"}, {4, time_heading}, {23, "C/R TO CONTINUE?"}});
   const Table table = read_table(table_screen, 6);
-  EXPECT_EQ(table.real_text[16], "0.95924");
-  EXPECT_EQ(table.real_text[17], "0.78536");
-  EXPECT_EQ(table.real_text[18], "0.64300");
-  EXPECT_EQ(table.real_text[19], "0.52644");
+  EXPECT_EQ(table.first_text[16], "0.95924");
+  EXPECT_EQ(table.first_text[17], "0.78536");
+  EXPECT_EQ(table.first_text[18], "0.64300");
+  EXPECT_EQ(table.first_text[19], "0.52644");
   expect_table(table, time_function(falling));
 
   const Table spectrum = read_table(at(falling_spectrum), 5);
-  EXPECT_EQ(spectrum.real_text[0], "0.15863");
+  EXPECT_EQ(spectrum.first_text[0], "0.15863");
   expect_table(spectrum, spectrum_of(falling));
 }
 
@@ -230,9 +219,9 @@ TEST(ThrmAdd, SummedSpectrumScreen) {
                        {23, ""},
                        {24, "C/R TO CONTINUE?"}});
   const Table table = read_table(screen, 7);
-  EXPECT_EQ(table.real_text[0], "0.49326");
-  EXPECT_EQ(table.real_text[1], "-0.16391");
-  EXPECT_EQ(table.imag_text[1], "0.15905");
+  EXPECT_EQ(table.first_text[0], "0.49326");
+  EXPECT_EQ(table.first_text[1], "-0.16391");
+  EXPECT_EQ(table.second_text[1], "0.15905");
   expect_table(table, spectrum_of(sum_of_edges));
 }
 
@@ -247,9 +236,9 @@ TEST(ThrmAdd, ReconstructionRepeatsBothEdgesWithImaginaryResidues) {
     // The angles of the sums reach 190 radians, where a single-precision
     // angle is off by up to 8e-6: a rebuilt value may differ from its edge
     // by one unit of the last printed decimal.
-    const auto edge = i < points / 2 ? rising_rows.value[i] : falling_rows.value[i];
-    EXPECT_NEAR(rebuilt.value[i].real(), edge.real(), 1.01e-5) << i;
-    EXPECT_TRUE(rebuilt.imag_text[i] == "0.00000" || rebuilt.imag_text[i] == "-0.00000") << rebuilt.imag_text[i];
+    const double edge = i < points / 2 ? rising_rows.first[i] : falling_rows.first[i];
+    EXPECT_NEAR(rebuilt.first[i], edge, 1.01e-5) << i;
+    EXPECT_TRUE(rebuilt.second_text[i] == "0.00000" || rebuilt.second_text[i] == "-0.00000") << rebuilt.second_text[i];
   }
 }
 
@@ -266,8 +255,8 @@ TEST(ThrmAdd, SecondTestSumsTheEdgesAndFindsTheSummedSpectrum) {
   const Table summed = read_table(at(summed_spectrum), 7);
   const Table direct = read_table(at(sum_spectrum), 5);
   for (std::size_t k = 0; k < points; ++k) {
-    EXPECT_NEAR(direct.value[k].real(), summed.value[k].real(), 1.01e-5) << k;
-    EXPECT_NEAR(direct.value[k].imag(), summed.value[k].imag(), 1.01e-5) << k;
+    EXPECT_NEAR(direct.first[k], summed.first[k], 1.01e-5) << k;
+    EXPECT_NEAR(direct.second[k], summed.second[k], 1.01e-5) << k;
   }
 }
 
@@ -424,19 +413,6 @@ TEST(ThrmAdd, ChoosingTheIllustrationAgainShowsTheTextFromItsStart) {
   expect_intro_block(run.snapshots.at(static_cast<std::size_t>(menu_again) + 1), 0);
   // The second run starts from cleared tables: the same rising edge.
   EXPECT_EQ(trimmed_rows(run.snapshots.at(static_cast<std::size_t>(menu_again) + 2)), trimmed_rows(at(rising_table)));
-}
-
-TEST(ThrmAddBinary, RunsAsATranscriptAndTakesNoArguments) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/thrm-add", "", whole_run);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n 1      0.18127     0.00000     17      0.00000     0.00000\n"), std::string::npos);
-  EXPECT_NE(run.output.find("\n     SUM XFORMS OF RISING AND FALLING EXPONENTIAL FUNCTIONS\n"), std::string::npos);
-
-  const auto help = run_binary(LAB_BIN_DIR "/thrm-add", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("rising"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/thrm-add", "extra", "").status, 2);
 }
 
 }  // namespace

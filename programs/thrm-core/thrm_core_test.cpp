@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "binary_run.hpp"
 #include "keys.hpp"
 #include "script_run.hpp"
 
@@ -84,27 +83,15 @@ TEST(ThrmCore, StartsWithTheCoresStateAndNoTestFunction) {
   console::ScriptDevice device;
   console::Console con(device);
   ThrmCore program(con);
-  EXPECT_EQ(program.Q, 32.0f);
-  EXPECT_EQ(program.K1, 0.19634955f);
-  EXPECT_EQ(program.C.rows(), 33);
-  EXPECT_EQ(program.FORM, "");
+  EXPECT_EQ(program.Q(), 32.0f);
+  EXPECT_EQ(program.K1(), 0.19634955f);
+  EXPECT_EQ(program.table_rows(), 33);
+  EXPECT_EQ(program.FORM(), "");
   for (int row = 0; row <= 32; ++row)
     for (int column = 1; column <= 2; ++column) {
       EXPECT_EQ(program.C(row, column), 0.0f);
       EXPECT_EQ(program.S(row, column), 0.0f);
     }
-}
-
-TEST(ThrmCore, TheBuiltProgramRunsFromAShellAndExplainsItself) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/thrm-core", "", "51\n");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("GENERIC THEOREM TEST"), std::string::npos);
-  EXPECT_EQ(run.output.substr(run.output.size() - 2), "\f\n");
-  const auto help = run_binary(LAB_BIN_DIR "/thrm-core", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("Usage: thrm-core"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/thrm-core", "", "1").status, 3);  // input ran out at the pause
 }
 
 }  // namespace

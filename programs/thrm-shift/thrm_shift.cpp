@@ -12,26 +12,33 @@ using console::to_whole;
 using dft::last_loop_value;
 using dft::time_column;
 
-ThrmShift::ThrmShift(console::Console& con) : DftCore(con) {
-  con.set_intro_text(intro_lines);
-  table_layout.blank_line_after_polar_heading = true;
+namespace {
+
+dft::CoreLayout shifting_layout() {
+  dft::CoreLayout layout;
+  layout.table.blank_line_after_polar_heading = true;
   // Every table is shown in polar form, the time column's too: an impulse
   // of positive height keeps its values (magnitude = value, phase 0).
-  table_layout.polar_time_table = true;
+  layout.table.polar_time_table = true;
   // Fixed scales, not FMAX and TMAX: magnitude 32 at the top of the upper
   // panel, phases from +180 to -180 over the lower one.
-  plot_layout.full_scale_frequency.reset();
-  plot_layout.full_scale_time.reset();
-  plot_layout.fixed_SYF = 4.6875f;      // 150 pixels for magnitude 32
-  plot_layout.fixed_SYT = 0.41666666f;  // 75 pixels for 180 degrees
-  plot_layout.scale_texts = {{{1, "32"}, {6, "16"}, {12, "+180"}, {23, "-180"}}};
+  layout.plot.full_scale_frequency.reset();
+  layout.plot.full_scale_time.reset();
+  layout.plot.fixed_SYF = 4.6875f;      // 150 pixels for magnitude 32
+  layout.plot.fixed_SYT = 0.41666666f;  // 75 pixels for 180 degrees
+  layout.plot.scale_texts = {{{1, "32"}, {6, "16"}, {12, "+180"}, {23, "-180"}}};
   // The lower panel shows the phase in degrees, running both ways from 0:
   // its base line is the panel's middle.
-  plot_layout.lower_panel = dft::LowerPanel::phase;
-  plot_layout.lower_base_line_y = 235;
-  plot_layout.upper_caption = {4, 15, "FREQUENCY DOMAIN (MAG)"};
-  plot_layout.lower_caption = {18, 15, "FREQUENCY DOMAIN (THETA)"};
+  layout.plot.lower_panel = dft::LowerPanel::phase;
+  layout.plot.lower_base_line_y = 235;
+  layout.plot.upper_caption = {4, 15, "FREQUENCY DOMAIN (MAG)"};
+  layout.plot.lower_caption = {18, 15, "FREQUENCY DOMAIN (THETA)"};
+  return layout;
 }
+
+}  // namespace
+
+ThrmShift::ThrmShift(console::Console& con) : DftCore(con, shifting_layout()) { con.set_intro_text(intro_lines); }
 
 void ThrmShift::run() {
   con.clear_screen();
@@ -42,7 +49,7 @@ void ThrmShift::shift_illustration() {
   con.clear_screen();
   clear_time_column();
   clear_second_tables();
-  FORM = "P";
+  set_FORM("P");
   show_intro_text();
   con.print_text("");
   con.print_spaces(18);
@@ -73,7 +80,7 @@ void ThrmShift::ask_shift() {
   while (true) {
     SHIFT = con.prompt_number("AMOUNT OF SHIFT (0-31)");
     const float row = std::nearbyint(SHIFT);
-    if (row >= 0.0f && row <= Q) return;
+    if (row >= 0.0f && row <= Q()) return;
     con.print_text("SHIFT MUST BE 0 TO 32");
   }
 }

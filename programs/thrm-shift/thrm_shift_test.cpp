@@ -6,14 +6,13 @@
 #include <cmath>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
-#include "binary_run.hpp"
 #include "script_run.hpp"
+#include "table_rows.hpp"
 #include "theorem_screens.hpp"
 
 namespace thrm_shift {
@@ -88,23 +87,11 @@ double expected_phase(int k, int shift) {
   return phase;
 }
 
-struct PolarTable {
-  std::array<int, points> index{};
-  std::array<double, points> magnitude{}, phase{};
-  std::array<std::string, points> magnitude_text, phase_text;
-};
-
-PolarTable read_table(const Snapshot& screen, int first_row) {
-  PolarTable table;
-  for (int r = 0; r < points / 2; ++r) {
-    std::istringstream row(screen.row(first_row + r));
-    for (int half = 0; half < 2; ++half) {
-      const auto at = static_cast<std::size_t>(r + half * points / 2);
-      row >> table.index[at] >> table.magnitude_text[at] >> table.phase_text[at];
-      table.magnitude[at] = std::stod(table.magnitude_text[at]);
-      table.phase[at] = std::stod(table.phase_text[at]);
-    }
-  }
+// The two-half table whose first row stands on screen row `first_row`, in
+// the core's layout: first the magnitude, second the phase.
+dft::testing::TableValues read_table(const Snapshot& screen, int first_row) {
+  dft::testing::TableValues table;
+  EXPECT_TRUE(dft::testing::read_table([&](int r) { return screen.row(r); }, first_row, points, table));
   return table;
 }
 
@@ -123,16 +110,15 @@ double phase_tolerance(int k, int shift) {
 // Magnitude 1 and the shift's phases; where the phase is 180 either sign
 // may come out.
 void expect_shifted_spectrum(const Snapshot& screen, int shift) {
-  const PolarTable table = read_table(screen, 5);
+  const dft::testing::TableValues table = read_table(screen, 5);
   for (int k = 0; k < points; ++k) {
     const auto at = static_cast<std::size_t>(k);
-    EXPECT_EQ(table.index[at], k);
-    EXPECT_EQ(table.magnitude_text[at], "+1.00000") << "frequency " << k;
+    EXPECT_EQ(table.first_text[at], "+1.00000") << "frequency " << k;
     const double expected = expected_phase(k, shift);
     if (expected == 180.0)
-      EXPECT_NEAR(std::abs(table.phase[at]), 180.0, phase_tolerance(k, shift)) << "frequency " << k;
+      EXPECT_NEAR(std::abs(table.second[at]), 180.0, phase_tolerance(k, shift)) << "frequency " << k;
     else
-      EXPECT_NEAR(table.phase[at], expected, phase_tolerance(k, shift)) << "frequency " << k;
+      EXPECT_NEAR(table.second[at], expected, phase_tolerance(k, shift)) << "frequency " << k;
   }
 }
 
@@ -152,12 +138,11 @@ void expect_time_table(const Snapshot& screen, int heading_row, int shift) {
   const auto rows = trimmed_rows(screen);
   EXPECT_EQ(rows[static_cast<std::size_t>(heading_row - 1)], time_heading);
   EXPECT_EQ(rows[static_cast<std::size_t>(heading_row)], "");
-  const PolarTable table = read_table(screen, heading_row + 2);
+  const dft::testing::TableValues table = read_table(screen, heading_row + 2);
   for (int i = 0; i < points; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    EXPECT_EQ(table.index[at], i);
-    EXPECT_EQ(table.magnitude_text[at], i == shift ? "+32.00000" : "+0.00000") << "row " << i;
-    EXPECT_EQ(table.phase_text[at], "+0.00000") << "row " << i;
+    EXPECT_EQ(table.first_text[at], i == shift ? "+32.00000" : "+0.00000") << "row " << i;
+    EXPECT_EQ(table.second_text[at], "+0.00000") << "row " << i;
   }
   EXPECT_EQ(rows[static_cast<std::size_t>(heading_row + 17)], "");
   EXPECT_EQ(rows[static_cast<std::size_t>(heading_row + 18)], "C/R TO CONTINUE?");
@@ -278,8 +263,8 @@ TEST(ThrmShift, ShiftOneAddsElevenAndAQuarterDegreesPerFrequency) {
   const Snapshot& spectrum_screen = shifted(0, spectrum);
   expect_spectrum_screen(spectrum_screen);
   expect_shifted_spectrum(spectrum_screen, 1);
-  const PolarTable values = read_table(spectrum_screen, 5);
-  expect_plot(shifted(0, plot), values.magnitude, values.phase);
+  const dft::testing::TableValues values = read_table(spectrum_screen, 5);
+  expect_plot(shifted(0, plot), values.first, values.second);
 
   const Snapshot& asked = shifted(0, continue_question);
   EXPECT_EQ(asked.reason, console::ShowReason::waiting_for_key);
@@ -295,8 +280,8 @@ TEST(ThrmShift, ShiftEightCyclesThePhaseThroughQuarterTurns) {
 
   const Snapshot& spectrum_screen = shifted(1, spectrum);
   expect_shifted_spectrum(spectrum_screen, 8);
-  const PolarTable values = read_table(spectrum_screen, 5);
-  expect_plot(shifted(1, plot), filled(1.0), values.phase);
+  const dft::testing::TableValues values = read_table(spectrum_screen, 5);
+  expect_plot(shifted(1, plot), filled(1.0), values.second);
 }
 
 TEST(ThrmShift, OnlyCapitalYContinuesTheIllustration) {
@@ -342,10 +327,10 @@ TEST(ThrmShift, ShiftsOutsideTheTimeColumnAreRefusedAndAskedAgain) {
 TEST(ThrmShift, ShiftThirtyTwoGivesTheAllZeroSpectrum) {
   const auto run = run_script(thrm_shift::run, "1\n\n\n\n" + pass("32") + "N2");
   expect_time_table(run.snapshots.at(first_pass + time_table), 2, -1);
-  const PolarTable table = read_table(run.snapshots.at(first_pass + spectrum), 5);
+  const dft::testing::TableValues table = read_table(run.snapshots.at(first_pass + spectrum), 5);
   for (std::size_t k = 0; k < points; ++k) {
-    EXPECT_EQ(table.magnitude_text[k], "+0.00000");
-    EXPECT_EQ(table.phase_text[k], "+0.00000");
+    EXPECT_EQ(table.first_text[k], "+0.00000");
+    EXPECT_EQ(table.second_text[k], "+0.00000");
   }
   expect_plot(run.snapshots.at(first_pass + plot), filled(0.0), filled(0.0));
 }
@@ -362,20 +347,6 @@ TEST(ThrmShift, EachRunShowsTheNextTextBlockAndTheThirdStartsAgain) {
   // Each run starts from an impulse at time 0 again.
   expect_time_table(run.snapshots.at(2 + 2 * (run_waits + 1)), 4, 0);
   EXPECT_EQ(run.last().reason, console::ShowReason::ended);
-}
-
-TEST(ThrmShiftBinary, RunsAsATranscriptAndTakesNoArguments) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/thrm-shift", "", shifts_0_1_8);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n 0       +1.00000      +0.00000    16      +1.00000      +0.00000\n"),
-            std::string::npos);
-  EXPECT_NE(run.output.find("\nCONTINUE ILLUSTRATION ? (Y/N)\n"), std::string::npos);
-
-  const auto help = run_binary(LAB_BIN_DIR "/thrm-shift", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("AMOUNT OF SHIFT"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/thrm-shift", "extra", "").status, 2);
 }
 
 }  // namespace

@@ -11,10 +11,17 @@ namespace thrm_similar {
 using console::After;
 using dft::time_column;
 
-ThrmSimilar::ThrmSimilar(console::Console& con) : DftCore(con) {
-  con.set_intro_text(intro_lines);
-  table_layout.blank_line_after_polar_heading = true;
+namespace {
+
+dft::CoreLayout similarity_layout() {
+  dft::CoreLayout layout;
+  layout.table.blank_line_after_polar_heading = true;
+  return layout;
 }
+
+}  // namespace
+
+ThrmSimilar::ThrmSimilar(console::Console& con) : DftCore(con, similarity_layout()) { con.set_intro_text(intro_lines); }
 
 void ThrmSimilar::run() {
   con.clear_screen();
@@ -46,7 +53,7 @@ void ThrmSimilar::show_intro_text() { dft::show_intro_lines(con, intro_lines_sho
 
 void ThrmSimilar::ask_width() {
   F9 = con.prompt_number("WIDTH ");
-  const float half = Q / 2.0f;
+  const float half = Q() / 2.0f;
   if (F9 > half) {
     con.print_number(half, After::stay);
     con.print_text(" COMPONENTS IS MAXIMUM");
@@ -62,11 +69,11 @@ void ThrmSimilar::ask_width() {
 // row through fractions: each lands on its nearest row, so some rows are
 // written twice and the rows between stay 0.
 void ThrmSimilar::fill_pulse() {
-  const float start = Q / 2.0f - F9;
-  const float end = Q / 2.0f + F9;
+  const float start = Q() / 2.0f - F9;
+  const float end = Q() / 2.0f + F9;
   for (float I = start; I <= end; I = I + 1.0f) {
     const float angle = (I - start) / (F9 * 2.0f) * PI;
-    C(console::to_whole(I), time_column) = Q * std::pow(std::sin(angle), 2.0f);
+    C(console::to_whole(I), time_column) = Q() * std::pow(std::sin(angle), 2.0f);
   }
 }
 

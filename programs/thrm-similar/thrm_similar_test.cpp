@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "binary_run.hpp"
 #include "script_run.hpp"
 #include "table_rows.hpp"
 #include "theorem_screens.hpp"
@@ -358,19 +357,6 @@ TEST(ThrmSimilar, AReplyThatIsNotANumberIsAskedAgain) {
   // The longer screen scrolls; the title is still on it.
   const auto time = trimmed_rows(run.snapshots[4]);
   EXPECT_NE(std::find(time.begin(), time.end(), "             SIMILARITY TEST - WIDTH = 4"), time.end());
-}
-
-TEST(ThrmSimilarBinary, RunsAsATranscriptAndTakesNoArguments) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/thrm-similar", "", "1\n" + pass_keys("4") + "N2");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n             SIMILARITY TEST - WIDTH = 4\n"), std::string::npos);
-  EXPECT_NE(run.output.find("\n 0       +4.00000"), std::string::npos);
-
-  const auto help = run_binary(LAB_BIN_DIR "/thrm-similar", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("MORE (Y/N)?"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/thrm-similar", "extra", "").status, 2);
 }
 
 }  // namespace

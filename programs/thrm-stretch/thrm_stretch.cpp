@@ -7,18 +7,25 @@ namespace thrm_stretch {
 
 using dft::time_column;
 
-ThrmStretch::ThrmStretch(console::Console& con) : DftCore(con) {
-  con.set_intro_text(intro_lines);
-  table_layout.blank_line_after_polar_heading = true;
-  plot_layout.full_scale_frequency = 2.0f;
-  plot_layout.full_scale_time = 64.0f;
+namespace {
+
+dft::CoreLayout stretching_layout() {
+  dft::CoreLayout layout;
+  layout.table.blank_line_after_polar_heading = true;
+  layout.plot.full_scale_frequency = 2.0f;
+  layout.plot.full_scale_time = 64.0f;
   // Z1 swings both ways: its zero is the middle of the lower panel, which
   // is labelled with the signed half scale at its top and its foot.
-  plot_layout.lower_base_line_y = 235;
-  plot_layout.scale_texts[2] = {12, "+", dft::ScaleNumber::half_TMAX};
-  plot_layout.scale_texts[3] = {23, "-", dft::ScaleNumber::half_TMAX};
-  plot_layout.lower_caption = {20, 15, "TIME DOMAIN"};
+  layout.plot.lower_base_line_y = 235;
+  layout.plot.scale_texts[2] = {12, "+", dft::ScaleNumber::half_TMAX};
+  layout.plot.scale_texts[3] = {23, "-", dft::ScaleNumber::half_TMAX};
+  layout.plot.lower_caption = {20, 15, "TIME DOMAIN"};
+  return layout;
 }
+
+}  // namespace
+
+ThrmStretch::ThrmStretch(console::Console& con) : DftCore(con, stretching_layout()) { con.set_intro_text(intro_lines); }
 
 void ThrmStretch::run() {
   con.clear_screen();
@@ -29,7 +36,7 @@ void ThrmStretch::stretch_illustration() {
   con.clear_screen();
   clear_time_column();
   clear_second_tables();
-  FORM = "P";
+  set_FORM("P");
   set_Q(16.0f);
   show_intro_text();
 

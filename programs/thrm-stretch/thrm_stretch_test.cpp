@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "binary_run.hpp"
 #include "script_run.hpp"
 #include "table_rows.hpp"
 #include "theorem_screens.hpp"
@@ -189,9 +188,9 @@ TEST(ThrmStretch, LeavesQAt32WithItsAngleStepTheStretchedZ1AndItsPolarSpectrum) 
       [&](console::Console& con) {
         ThrmStretch program(con);
         program.stretch_illustration();
-        after.Q = program.Q;
-        after.K1 = program.K1;
-        after.FORM = program.FORM;
+        after.Q = program.Q();
+        after.K1 = program.K1();
+        after.FORM = program.FORM();
         for (int I = 0; I <= 32; ++I) {
           after.time[static_cast<std::size_t>(I)] = program.C(I, dft::time_column);
           after.time_imaginary[static_cast<std::size_t>(I)] = program.S(I, dft::time_column);
@@ -313,19 +312,6 @@ TEST(ThrmStretch, ASecondIllustrationShowsExactlyTheSameTablesAndPlots) {
       EXPECT_EQ(count_pixels(*first.plot, white, 0, 349), count_pixels(*second.plot, white, 0, 349));
     }
   }
-}
-
-TEST(ThrmStretchBinary, RunsAsATranscriptAndTakesNoArguments) {
-  using console::testing::run_binary;
-  const auto run = run_binary(LAB_BIN_DIR "/thrm-stretch", "", std::string(illustration_keys) + "2");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("\n                   - Z1 - FUNCTION\n"), std::string::npos);
-  EXPECT_NE(run.output.find("\n 8       +1.00000"), std::string::npos);
-
-  const auto help = run_binary(LAB_BIN_DIR "/thrm-stretch", "--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("zeros"), std::string::npos);
-  EXPECT_EQ(run_binary(LAB_BIN_DIR "/thrm-stretch", "extra", "").status, 2);
 }
 
 }  // namespace

@@ -47,7 +47,67 @@ DecodedKey mouse_key(int button, std::size_t used) {
   return kind_key(KeyKind::dropped, used);
 }
 
+// The introducers of the control strings: DCS, SOS, OSC, PM and APC.
+bool is_string_introducer(char byte) { return byte == 'P' || byte == 'X' || byte == ']' || byte == '^' || byte == '_'; }
+
+// Whether a string's first byte can begin a terminal's report of that kind:
+// kitty graphics answers (APC G), status and version reports (DCS digit, >,
+// !, $, +, =), colour and title reports (OSC digit, l, L). Anything else
+// after the introducer was a key typed with Alt, and a key of its own after.
+bool can_begin_report(char introducer, char first) {
+  const bool digit = first >= '0' && first <= '9';
+  switch (introducer) {
+    case '_': return first == 'G';
+    case 'P': return digit || first == '>' || first == '!' || first == '$' || first == '+' || first == '=';
+    case ']': return digit || first == 'l' || first == 'L';
+    default: return true;  // SOS and PM: no key makes them
+  }
+}
+
+// A control string: ESC, the introducer, its bytes, then ST (ESC \) or BEL.
+DecodedKey control_string(std::string_view bytes, bool more_may_follow) {
+  const char introducer = bytes[1];
+  if (bytes.size() < 3) {
+    if (more_may_follow) return {KeyKind::incomplete, {}, 0};
+    return kind_key(KeyKind::dropped, 2);  // Alt with a key
+  }
+  if (!can_begin_report(introducer, bytes[2])) return kind_key(KeyKind::dropped, 2);
+  for (std::size_t at = 2; at < bytes.size(); ++at) {
+    if (bytes[at] == '\a') return {KeyKind::report, std::string(bytes.substr(0, at + 1)), at + 1};
+    if (bytes[at] != '\x1b') continue;
+    if (at + 1 == bytes.size()) break;  // ST may be arriving
+    if (bytes[at + 1] == '\\') return {KeyKind::report, std::string(bytes.substr(0, at + 2)), at + 2};
+    return kind_key(KeyKind::dropped, at);  // cut off by a new sequence, which is read next
+  }
+  if (bytes.size() >= longest_report || !more_may_follow) return kind_key(KeyKind::dropped, bytes.size());
+  return {KeyKind::incomplete, {}, 0};
+}
+
+// CSI sequences that only a terminal sends, never a key: device attributes
+// (CSI ? ... c, CSI > ... c, CSI = ... c), window and cell reports
+// (CSI ... t), mode reports (CSI ? ... $ y), the keyboard protocol's
+// (CSI ? n u), the status report (CSI n), and a cursor position report
+// (CSI r ; c R) on any row but the first, where it is F3 with a modifier.
+bool is_csi_report(std::string_view parameters, std::string_view intermediates, char final) {
+  const bool private_parameters = !parameters.empty() && (parameters.front() == '?' || parameters.front() == '>' ||
+                                                          parameters.front() == '=');
+  if (final == 'c' || final == 't' || final == 'n') return true;
+  if (final == 'y' && intermediates == "$") return true;
+  if (final == 'u' && private_parameters) return true;
+  if (final == 'R' && intermediates.empty() && !private_parameters) {
+    const std::size_t semicolon = parameters.find(';');
+    return semicolon != std::string_view::npos && parameters.substr(0, semicolon) != "1";
+  }
+  return false;
+}
+
 }  // namespace
+
+bool is_sequence_under_way(std::string_view bytes) {
+  if (bytes.size() < 3) return false;
+  if (bytes[1] == '[') return true;
+  return is_string_introducer(bytes[1]) && can_begin_report(bytes[1], bytes[2]);
+}
 
 DecodedKey decode_escape_sequence(std::string_view bytes, bool more_may_follow) {
   const DecodedKey incomplete{KeyKind::incomplete, {}, 0};
@@ -58,6 +118,7 @@ DecodedKey decode_escape_sequence(std::string_view bytes, bool more_may_follow) 
     return letter_key(bytes[2], 3);
   }
   if (introducer == '\x1b') return text_key(keys::escape, 1);  // Escape twice: the first is a key
+  if (is_string_introducer(introducer)) return control_string(bytes, more_may_follow);
   // Alt with a key: not a key of the suite, and its character must not be typed.
   if (introducer != '[') return kind_key(KeyKind::dropped, 2);
   // CSI: ESC [ parameters intermediates final, or the old mouse report ESC [ M b x y.
@@ -67,12 +128,16 @@ DecodedKey decode_escape_sequence(std::string_view bytes, bool more_may_follow) 
   }
   std::size_t at = 2;
   while (at < bytes.size() && bytes[at] >= 0x30 && bytes[at] <= 0x3F) ++at;  // parameters
+  const std::size_t intermediates_at = at;
   while (at < bytes.size() && bytes[at] >= 0x20 && bytes[at] <= 0x2F) ++at;  // intermediates
   if (at >= bytes.size()) return more_may_follow ? incomplete : kind_key(KeyKind::dropped, bytes.size());
   const char final = bytes[at];
   const std::size_t used = at + 1;
   if (final < 0x40 || final > 0x7E) return kind_key(KeyKind::dropped, at);  // broken off: drop what came
-  const std::string_view parameters = bytes.substr(2, at - 2);
+  const std::string_view parameters = bytes.substr(2, intermediates_at - 2);
+  if (is_csi_report(parameters, bytes.substr(intermediates_at, at - intermediates_at), final))
+    return {KeyKind::report, std::string(bytes.substr(0, used)), used};
+  if (intermediates_at != at) return kind_key(KeyKind::dropped, used);
   if (!parameters.empty() && parameters.front() == '<') {  // SGR mouse report: <b;x;y M or m
     if (final != 'M') return kind_key(KeyKind::dropped, used);
     int button = 0;

@@ -48,11 +48,40 @@ TEST(KeyDecoding, AKnownKeyWithCtrlOrAltIsAKeyWithoutAScanCode) {
 
 TEST(KeyDecoding, UnknownSequencesAreDroppedWhole) {
   for (const std::string bytes : {"\x1b[99~", "\x1b[99;5~", "\x1b[2;5X", "\x1b[<0;3;4M", "\x1b[<64;3;4m",
-                                  "\x1b[?1;2c", "\x1bOx", "\x1bx"}) {
+                                  "\x1bOx", "\x1bx"}) {
     const DecodedKey decoded = decode_escape_sequence(bytes, true);
     EXPECT_EQ(decoded.kind, KeyKind::dropped) << bytes.substr(1);
     EXPECT_EQ(decoded.used, bytes.size()) << bytes.substr(1);
   }
+}
+
+TEST(KeyDecoding, TheTerminalsReportsAreNeverKeys) {
+  // Each whole, and the bytes after it left for what follows.
+  for (const std::string bytes :
+       {"\x1b_Gi=31;OK\x1b\\", "\x1bP>|term(1.2)\x1b\\", "\x1b]11;rgb:0/0/0\a", "\x1b]l title\x1b\\", "\x1b^pm\x1b\\",
+        "\x1bXsos\x1b\\", "\x1b[?62;4c", "\x1b[>1;4000;29c", "\x1b[6;20;10t", "\x1b[24;80R", "\x1b[?2026;2$y",
+        "\x1b[?1u", "\x1b[0n"}) {
+    const DecodedKey decoded = decode_escape_sequence(bytes + "7", true);
+    EXPECT_EQ(decoded.kind, KeyKind::report) << bytes.substr(1);
+    EXPECT_EQ(decoded.text, bytes) << bytes.substr(1);
+    EXPECT_EQ(decoded.used, bytes.size()) << bytes.substr(1);
+  }
+  // F3 with Shift stays a key, though it looks like a cursor report on row 1.
+  EXPECT_EQ(decode_escape_sequence("\x1b[1;2R", true).text, keys::unidentified);
+}
+
+TEST(KeyDecoding, AStringArrivingInPiecesWaitsForItsEndAndOneThatRunsOnIsDropped) {
+  for (const std::string bytes : {"\x1b_", "\x1b_G", "\x1b_Gi=31;OK", "\x1b_Gi=31;OK\x1b", "\x1bP1$r"})
+    EXPECT_EQ(decode_escape_sequence(bytes, true).kind, KeyKind::incomplete) << bytes.substr(1);
+  // Cut off by the next sequence: dropped up to it, the next one read after.
+  const DecodedKey cut = decode_escape_sequence("\x1b_Gi=31\x1b[A", true);
+  EXPECT_EQ(cut.kind, KeyKind::dropped);
+  EXPECT_EQ(cut.used, 7u);
+  const std::string endless = "\x1b]0;" + std::string(longest_report, 'x');
+  EXPECT_EQ(decode_escape_sequence(endless, true).kind, KeyKind::dropped);
+  // Alt with P (or _, ]) and nothing after it, or a key that no report begins with.
+  EXPECT_EQ(decode_escape_sequence("\x1bP", false).used, 2u);
+  EXPECT_EQ(decode_escape_sequence("\x1b]a", true).used, 2u);
 }
 
 TEST(KeyDecoding, ASequenceStillArrivingWaitsAndALoneEscapeIsTheEscapeKey) {

@@ -67,7 +67,10 @@ TerminalDevice::TerminalDevice(PlotGlyphs glyphs, std::optional<GraphicsMode> fo
     throw std::runtime_error("the terminal type is unknown to curses");
   }
   record_curses_undo();
-  // Keys typed while the terminal was asked are read first, in order.
+  // Keys typed while the terminal was asked are read first, in order, then
+  // the beginning of a reply that the wait cut off, whose rest follows.
+  const std::string& unfinished = answers_.unfinished;
+  for (auto byte = unfinished.rbegin(); byte != unfinished.rend(); ++byte) ungetch(static_cast<unsigned char>(*byte));
   for (auto byte = typed_during_start_.rbegin(); byte != typed_during_start_.rend(); ++byte)
     ungetch(static_cast<unsigned char>(*byte));
   open_ = true;
@@ -98,6 +101,13 @@ void TerminalDevice::close() {
     }
   }
   if (mouse_on_) mousemask(0, nullptr);
+  // Without an alternate screen what curses drew stays on the shell's
+  // screen, the status line with it, and the last screen is written after
+  // it: the window is cleared first, so that nothing of it is left above.
+  if (!has_alternate_screen()) {
+    erase();
+    refresh();
+  }
   // The same restore as a signal's, while the alternate screen with what is
   // drawn on it is still there to be undone. What curses then writes
   // itself repeats part of it, harmlessly.
@@ -119,6 +129,11 @@ void TerminalDevice::close() {
     if (!final_status_.empty()) std::fprintf(stdout, "%s\n", final_status_.c_str());
     std::fflush(stdout);
   }
+}
+
+bool TerminalDevice::has_alternate_screen() {
+  const char* enter = tigetstr("smcup");
+  return enter != nullptr && enter != reinterpret_cast<const char*>(-1) && *enter != '\0';
 }
 
 short TerminalDevice::colour_pair(int foreground, int background) {
@@ -203,7 +218,11 @@ void TerminalDevice::show(const Picture& picture, ShowReason reason) {
   if (is_wait(reason) && has_history()) turn_mouse_on();
   grid_ = render(picture, glyphs_);
   have_picture_ = true;
-  if (reason == ShowReason::ended && notes_ != nullptr && LINES > screen_rows && COLS >= screen_columns)
+  last_picture_ = picture;
+  // The status line stays under the last screen only for the time it tells,
+  // which the program's own clock cannot show; the name alone is not kept.
+  if (reason == ShowReason::ended && notes_ != nullptr && notes_->clock_readings >= 2 && LINES > screen_rows &&
+      COLS >= screen_columns)
     final_status_ = status_line_text();
   cursor_row_ = picture.cursor_row;
   cursor_column_ = picture.cursor_column;

@@ -16,6 +16,7 @@
 #include "graphics_mode.hpp"
 #include "history_browser.hpp"
 #include "key_decoding.hpp"
+#include "terminal_query.hpp"
 #include "view.hpp"
 
 struct screen;
@@ -47,15 +48,27 @@ class TerminalDevice final : public Device {
   std::optional<std::string> read_key();
   void draw();
   short colour_pair(int foreground, int background);
+  static bool has_alternate_screen();
 
   // --- Pictures of the plot surface (kitty graphics, sixel) ----------------
   void choose_graphics(std::optional<GraphicsMode> forced);
+  void start_pictures(GraphicsMode mode);
+  // A report of the terminal read among the keys: an answer to the start-up
+  // questions that came after their wait is used all the same.
+  void take_late_answer(std::string_view report);
   void update_picture(const Picture& picture);
   void redraw_picture_after_resize();
   void send_picture_bytes(const std::string& bytes);
   CellArea picture_area() const;
   std::unique_ptr<TerminalPicture> pictures_;  // none: the plot surface is drawn in cells
   std::string typed_during_start_;                  // keys typed while the terminal was asked
+  // What the terminal has answered, at start-up and since; nothing is asked
+  // (and late answers change nothing) where the mode was forced.
+  TerminalAnswers answers_;
+  bool asked_terminal_ = false;
+  // The last picture shown: it stays valid while the program waits, when a
+  // late answer can bring the plot surface up as a picture at once.
+  Picture last_picture_{};
 
   PlotGlyphs glyphs_;
   ::screen* screen_ = nullptr;
@@ -74,7 +87,7 @@ class TerminalDevice final : public Device {
     std::string text;
   };
   std::optional<RawKey> read_raw_key();
-  RawKey read_escape_sequence();
+  RawKey read_escape_sequence(std::string bytes);
   // What a key at a wait does: a key text for the program, or nothing when
   // the history browser took it.
   std::optional<std::string> take_at_wait(const RawKey& key);

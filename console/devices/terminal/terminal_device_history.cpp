@@ -26,7 +26,9 @@ std::size_t TerminalDevice::browse_total() const {
 int TerminalDevice::browse_height() const { return view_.status_row >= 0 ? view_.rows : view_.rows - 1; }
 
 std::optional<std::string> TerminalDevice::take_at_wait(const RawKey& key) {
-  const terminal::BrowseKey browse = terminal::browse_key(key.kind, key.text, in_reply());
+  // Home and End edit a reply; while the history is browsed no reply is
+  // edited, and they go to the first and last rows as at a key wait.
+  const terminal::BrowseKey browse = terminal::browse_key(key.kind, key.text, in_reply() && !browser_.is_open());
   if (browser_.is_open()) {
     const bool still_open = browser_.take(browse);
     draw();

@@ -85,19 +85,23 @@ std::optional<TerminalDevice::RawKey> TerminalDevice::read_raw_key() {
       return RawKey{terminal::KeyKind::text, decode_function_key(ch)};
     }
     if (ch == 0x1b) {
-      RawKey key = read_escape_sequence();
+      RawKey key = read_escape_sequence("\x1b");
       if (key.kind == terminal::KeyKind::dropped) continue;
+      if (key.kind == terminal::KeyKind::report) {
+        take_late_answer(key.text);
+        continue;
+      }
       return key;
     }
     return RawKey{terminal::KeyKind::text, keys::for_character(static_cast<char32_t>(ch))};
   }
 }
 
-// The bytes after an ESC that curses did not make a key of: they follow at
-// once, so a short wait for each is enough to tell a sequence from the
-// Escape key.
-TerminalDevice::RawKey TerminalDevice::read_escape_sequence() {
-  std::string bytes = "\x1b";
+// The bytes after an ESC that curses did not make a key of. A key's bytes
+// follow at once, so a short wait for the next one tells a sequence from the
+// Escape key; a terminal's report, once begun, may take a slow link's time
+// for the rest, so the wait is longer then.
+TerminalDevice::RawKey TerminalDevice::read_escape_sequence(std::string bytes) {
   while (true) {
     const terminal::DecodedKey decoded = terminal::decode_escape_sequence(bytes, true);
     if (decoded.kind != terminal::KeyKind::incomplete) {
@@ -106,20 +110,25 @@ TerminalDevice::RawKey TerminalDevice::read_escape_sequence() {
         unget_wch(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i - 1])));
       return RawKey{decoded.kind, decoded.text};
     }
+    const bool in_string = bytes.size() >= 2 && bytes[1] != '[' && bytes[1] != 'O';
     wint_t ch = 0;
     int kind = get_wch(&ch);
     if (kind == ERR) {
+      const int wait_ms = terminal::is_sequence_under_way(bytes) ? 1000 : bytes.size() == 2 && bytes[1] != 'O' ? 200 : 50;
       pollfd input{STDIN_FILENO, POLLIN, 0};
-      if (::poll(&input, 1, 50) > 0) kind = get_wch(&ch);
+      if (::poll(&input, 1, wait_ms) > 0) kind = get_wch(&ch);
     }
-    if (kind == ERR || kind == KEY_CODE_YES || ch > 0x7e || ch < 0x20) {
+    // Inside a control string every character belongs to it, ESC of its ST
+    // included; elsewhere a control character or a key ends the sequence.
+    const bool ends = kind == ERR || kind == KEY_CODE_YES || (!in_string && (ch > 0x7e || ch < 0x20));
+    if (ends) {
       // What ended the sequence is read next, as a key (or a resize) of its own.
       if (kind == OK) unget_wch(static_cast<wchar_t>(ch));
       if (kind == KEY_CODE_YES) ungetch(static_cast<int>(ch));
       const terminal::DecodedKey last = terminal::decode_escape_sequence(bytes, false);
       return RawKey{last.kind == terminal::KeyKind::incomplete ? terminal::KeyKind::dropped : last.kind, last.text};
     }
-    bytes += static_cast<char>(ch);
+    bytes += ch < 0x80 ? static_cast<char>(ch) : '?';  // a character of a report's text: only its length matters
   }
 }
 

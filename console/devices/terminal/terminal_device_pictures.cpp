@@ -50,7 +50,6 @@ CellArea TerminalDevice::picture_area() const {
 }
 
 void TerminalDevice::choose_graphics(std::optional<GraphicsMode> forced) {
-  TerminalAnswers answers;
   GraphicsMode mode = GraphicsMode::braille;
   const char* terminal_type = std::getenv("TERM");
   const bool dumb = terminal_type == nullptr || *terminal_type == '\0' || std::string_view(terminal_type) == "dumb";
@@ -60,16 +59,39 @@ void TerminalDevice::choose_graphics(std::optional<GraphicsMode> forced) {
     // A terminal that knows no escape sequences would print the questions.
     mode = console::choose_graphics(TerminalAnswers{}, glyphs_);
   } else {
-    answers = ask_terminal(STDIN_FILENO, STDOUT_FILENO, answer_limit);
-    mode = console::choose_graphics(answers, glyphs_);
-    typed_during_start_ = answers.typed;
+    answers_ = ask_terminal(STDIN_FILENO, STDOUT_FILENO, answer_limit);
+    asked_terminal_ = true;
+    mode = console::choose_graphics(answers_, glyphs_);
+    typed_during_start_ = answers_.typed;
   }
   glyphs_ = cell_glyphs(mode, glyphs_);
-  if (!shows_pictures(mode)) return;
+  if (shows_pictures(mode)) start_pictures(mode);
+}
+
+void TerminalDevice::start_pictures(GraphicsMode mode) {
   const auto [columns, rows] = driver_window_cells();
-  const CellSize cell = learned_cell_size(driver_window_pixels(), columns, rows, answers).value_or(assumed_cell_size);
+  const CellSize cell = learned_cell_size(driver_window_pixels(), columns, rows, answers_).value_or(assumed_cell_size);
   pictures_ = std::make_unique<TerminalPicture>(mode, cell);
   set_terminal_undo(TerminalUndo::picture, picture_restore_bytes(mode));
+}
+
+void TerminalDevice::take_late_answer(std::string_view report) {
+  if (!asked_terminal_) return;
+  take_reply(answers_, report);
+  if (!pictures_) {
+    const GraphicsMode mode = console::choose_graphics(answers_, glyphs_);
+    if (!shows_pictures(mode)) return;
+    start_pictures(mode);
+  } else {
+    // A cell size that came late: the picture is sent again at that size.
+    const auto [columns, rows] = driver_window_cells();
+    const std::optional<CellSize> cell = learned_cell_size(driver_window_pixels(), columns, rows, answers_);
+    if (!cell || (cell->width == pictures_->cell().width && cell->height == pictures_->cell().height)) return;
+    pictures_->redraw_at(*cell);
+  }
+  // At a wait the screen is the one last shown: it comes up in the new form now.
+  const bool waiting = is_wait(last_reason_) || last_reason_ == ShowReason::reply_echo;
+  if (have_picture_ && waiting && !browser_.is_open()) update_picture(last_picture_);
 }
 
 void TerminalDevice::update_picture(const Picture& picture) {

@@ -66,6 +66,23 @@ TEST(TerminalDevice, HistoryBrowsingTakesItsKeysAndGivesThemToNobody) {
   EXPECT_NE(run.output.find("rows 1-23 of 42"), std::string::npos);
 }
 
+TEST(TerminalDevice, HomeAndEndBrowseOnceTheHistoryIsOpenedAtAReply) {
+  const auto body = [](Console& con, const auto& report) {
+    for (int line = 1; line <= 100; ++line) con.print_text("LINE " + std::to_string(line));
+    report(con.prompt_text("WORD"));
+  };
+  const auto run = run_in_pty({}, {"a", page_up, home, end, "q", "b", home, "c", "\r"}, body);
+  ASSERT_TRUE(run.finished);
+  // The reply is as typed, Home back in the line editor after the browser.
+  EXPECT_EQ(run.reported, "cab");
+  // PgUp shows rows 57-79; curses then rewrites only what changes of the
+  // position text.
+  const std::size_t opened = run.output.find("rows 57-79 of 102");
+  ASSERT_NE(opened, std::string::npos);
+  EXPECT_NE(run.output.find("1-23 of 102", opened), std::string::npos);
+  EXPECT_NE(run.output.find("80-102 of 102", opened), std::string::npos);
+}
+
 TEST(TerminalDevice, TheWheelBrowsesWhereCursesReadsTheMouseItself) {
   // xterm's description has mouse reports: the history turns them on, and
   // curses hands the device the wheel.
@@ -95,6 +112,36 @@ TEST(TerminalDevice, AStatusLineWhenTheWindowHasARowToSpare) {
   EXPECT_EQ(usual.output.find("Enlarge"), std::string::npos);
   const auto narrow = run_in_pty({24, 79}, {"x"}, body);
   EXPECT_NE(narrow.output.find("Enlarge this window to 80x24"), std::string::npos);
+}
+
+TEST(TerminalDevice, NothingOfTheStatusLineIsLeftBehindButTheTimeItTells) {
+  struct Case {
+    const char* term;
+    bool timed;
+  };
+  for (const Case c : {Case{"vt100", false}, Case{"vt100", true}, Case{"xterm-256color", false}, Case{"xterm-256color", true}}) {
+    const auto run = run_in_pty({26, 80, c.term}, {"x"}, [&](Console& con, const auto&) {
+      con.print_text("HELLO");
+      if (c.timed) {
+        con.clock_seconds();
+        con.clock_seconds();
+      }
+      con.wait_key();
+    });
+    ASSERT_TRUE(run.finished) << c.term;
+    // The last screen is written on the shell's screen after curses has gone.
+    const std::size_t last_screen = run.output.rfind("HELLO");
+    ASSERT_NE(last_screen, std::string::npos) << c.term;
+    const std::string after = run.output.substr(last_screen);
+    EXPECT_EQ(after.find("pty-test") != std::string::npos, c.timed) << c.term;
+    EXPECT_EQ(after.find("timed: ") != std::string::npos, c.timed) << c.term;
+    // Without an alternate screen the window is cleared after the status
+    // line was last drawn, so that no piece of it stays above.
+    if (std::string_view(c.term) == "vt100") {
+      const std::size_t last_status = run.output.rfind("pty-test", last_screen);
+      EXPECT_LT(last_status, run.output.rfind("\x1b[J", last_screen)) << c.term;
+    }
+  }
 }
 
 }  // namespace

@@ -69,14 +69,14 @@ std::string TerminalPicture::remove() {
   showing_ = false;
   // A sixel picture is part of the screen's cells: the text drawn over it,
   // after the terminal is cleared, takes it away.
-  return mode_ == GraphicsMode::kitty ? std::string(kitty_delete_picture) : std::string();
+  return mode_ == GraphicsMode::kitty ? std::string(std::string_view(kitty_delete_picture)) : std::string();
 }
 
 const char* picture_restore_bytes(GraphicsMode mode) {
   // ST first: it ends a picture's escape string that was cut off, so the
   // terminal reads what follows as commands again.
   switch (mode) {
-    case GraphicsMode::kitty: return "\x1b\\\x1b_Ga=d,d=I,i=7291,q=2\x1b\\";
+    case GraphicsMode::kitty: return kitty_delete_after_cut.c_str();
     case GraphicsMode::sixel: return "\x1b\\\x1b[2J";
     default: return "";
   }

@@ -57,7 +57,7 @@ TEST(TerminalPicture, KittyReplacesItsOnePictureAndDeletesItForTheTextScreen) {
   screens.plot.draw_line(0, 0, 10, 10);
   const std::string second = pictures.update(screens.on_plot(), CellArea{});
   for (const std::string& sent : {first, second}) EXPECT_TRUE(contains(sent, "a=T,f=100,i=7291,p=1,c=80,r=25,"));
-  EXPECT_EQ(pictures.update(screens.on_text(), CellArea{}), kitty_delete_picture);
+  EXPECT_EQ(pictures.update(screens.on_text(), CellArea{}), "\x1b_Ga=d,d=I,i=7291,q=2\x1b\\");
   EXPECT_FALSE(pictures.showing());
   EXPECT_FALSE(pictures.has_plot());
   EXPECT_EQ(pictures.update(screens.on_text(), CellArea{}), "");  // nothing left to delete
@@ -90,7 +90,7 @@ TEST(TerminalPicture, ASixelPictureLeavesTheTerminalsLastRowToTheCells) {
 TEST(TerminalPicture, TheRestoreEndsAnyCutOffPictureStringFirst) {
   for (const GraphicsMode mode : {GraphicsMode::kitty, GraphicsMode::sixel})
     EXPECT_EQ(std::string(picture_restore_bytes(mode)).substr(0, 2), "\x1b\\");
-  EXPECT_TRUE(contains(picture_restore_bytes(GraphicsMode::kitty), kitty_delete_picture));
+  EXPECT_EQ(std::string(picture_restore_bytes(GraphicsMode::kitty)), "\x1b\\\x1b_Ga=d,d=I,i=7291,q=2\x1b\\");
   EXPECT_STREQ(picture_restore_bytes(GraphicsMode::braille), "");
 }
 

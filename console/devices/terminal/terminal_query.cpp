@@ -44,7 +44,7 @@ std::size_t sequence_end(std::string_view sequence) {
     }
     return 0;
   }
-  if (sequence[1] == '_' || sequence[1] == 'P' || sequence[1] == ']') {  // strings end with ST (or BEL)
+  if (sequence[1] == '_' || sequence[1] == 'P' || sequence[1] == ']' || sequence[1] == '^' || sequence[1] == 'X') {  // strings end with ST (or BEL)
     for (std::size_t at = 2; at < sequence.size(); ++at) {
       if (sequence[at] == '\a') return at + 1;
       if (sequence[at] == escape && at + 1 < sequence.size() && sequence[at + 1] == '\\') return at + 2;
@@ -56,11 +56,11 @@ std::size_t sequence_end(std::string_view sequence) {
 
 }  // namespace
 
-void AnswerReader::take_sequence(std::string_view sequence) {
+void take_reply(TerminalAnswers& answers, std::string_view sequence) {
   if (sequence.size() >= 3 && sequence[1] == '_' && sequence[2] == 'G') {
     // "ESC _ G i=31 ; OK ESC \": anything but OK (an error) is a no.
     const std::size_t semicolon = sequence.find(';');
-    if (semicolon != std::string_view::npos && sequence.substr(semicolon + 1, 2) == "OK") answers_.kitty = true;
+    if (semicolon != std::string_view::npos && sequence.substr(semicolon + 1, 2) == "OK") answers.kitty = true;
     return;
   }
   if (sequence.size() >= 3 && sequence[1] == '[') {
@@ -69,24 +69,24 @@ void AnswerReader::take_sequence(std::string_view sequence) {
     if (final_byte == 'c' && !body.empty() && body.front() == '?') {
       const std::vector<int> values = numbers(body.substr(1));
       if (values.empty()) return;  // malformed: not taken as the end of the answers
-      answers_.attributes = true;
+      answers.attributes = true;
       for (std::size_t i = 1; i < values.size(); ++i)
-        if (values[i] == 4) answers_.sixel = true;
+        if (values[i] == 4) answers.sixel = true;
       return;
     }
     if (final_byte == 't') {
       const std::vector<int> values = numbers(body);
       if (values.size() != 3 || values[1] <= 0 || values[2] <= 0) return;
-      if (values[0] == 6) answers_.cell = CellSize{values[2], values[1]};
-      if (values[0] == 4) answers_.window = PixelSize{values[2], values[1]};
+      if (values[0] == 6) answers.cell = CellSize{values[2], values[1]};
+      if (values[0] == 4) answers.window = PixelSize{values[2], values[1]};
       return;
     }
     // Any other CSI sequence is a key (an arrow, a function key) typed meanwhile.
     if (final_byte >= 0x40 && final_byte <= 0x7E && body.find_first_of("?>$") == std::string_view::npos)
-      answers_.typed.append(sequence);
+      answers.typed.append(sequence);
     return;
   }
-  if (sequence.size() == 2) answers_.typed.append(sequence);
+  if (sequence.size() == 2) answers.typed.append(sequence);
   // Other strings (DCS, OSC) are replies to queries the suite never sent: dropped.
 }
 
@@ -114,7 +114,7 @@ void AnswerReader::feed(std::string_view bytes) {
       }
       continue;
     }
-    take_sequence(std::string_view(pending_).substr(0, end));
+    take_reply(answers_, std::string_view(pending_).substr(0, end));
     const std::string rest = pending_.substr(end);
     pending_.clear();
     if (!rest.empty()) feed(rest);
@@ -122,8 +122,10 @@ void AnswerReader::feed(std::string_view bytes) {
 }
 
 TerminalAnswers AnswerReader::finish() {
-  // A lone Escape at the very end is a key; any longer unfinished sequence is a reply cut off.
+  // A lone Escape at the very end is a key; any longer unfinished sequence is
+  // a reply cut off by the time limit, whose rest is still to come.
   if (pending_.size() == 1) answers_.typed += pending_;
+  if (pending_.size() > 1) answers_.unfinished = pending_;
   pending_.clear();
   return answers_;
 }

@@ -35,7 +35,14 @@ struct TerminalAnswers {
   std::optional<PixelSize> window;     // CSI 4 ; height ; width t
   // Bytes that were no answer, in order: keys the user typed meanwhile.
   std::string typed;
+  // A reply still arriving when the wait ended, as far as it came: the
+  // terminal device reads the rest as a report, never as keys.
+  std::string unfinished;
 };
+
+// Takes one whole reply (an escape sequence from ESC to its end) into the
+// answers: at start-up, and later when a reply comes after the wait.
+void take_reply(TerminalAnswers& answers, std::string_view sequence);
 
 // Reads the terminal's replies as they come; a reply cut off or not
 // understood is dropped whole, never handed on as keys.
@@ -47,8 +54,6 @@ class AnswerReader {
   bool complete() const { return answers_.attributes; }
 
  private:
-  void take_sequence(std::string_view sequence);
-
   TerminalAnswers answers_;
   std::string pending_;  // an escape sequence begun and not yet ended
   bool skipping_ = false;

@@ -27,12 +27,18 @@ class SessionLog final : public RowLog {
   void write_screen(const Picture& picture);
   // Flushes and closes; false when something could not be written.
   bool close();
+  // What went wrong, once close() said so: "cannot write the log file 'F': reason".
+  const std::string& failure() const { return failure_; }
 
  private:
-  SessionLog(std::FILE* file, PlotGlyphs glyphs) : file_(file), glyphs_(glyphs) {}
+  SessionLog(std::FILE* file, std::string path, PlotGlyphs glyphs) : file_(file), path_(std::move(path)), glyphs_(glyphs) {}
+  // Keeps the reason of the first write that failed.
+  void note_failure();
 
   std::FILE* file_;
+  std::string path_;
   PlotGlyphs glyphs_;
+  std::string failure_;
 };
 
 }  // namespace console

@@ -9,16 +9,20 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace dft::testing {
 
 struct TableRow {
   int left_index = 0;
-  std::array<float, 2> left{};   // the two values of left_index
+  std::array<double, 2> left{};  // the two values of left_index
+  std::array<std::string, 2> left_text;  // as printed, without the blanks before them
   int right_index = 0;
-  std::array<float, 2> right{};  // the two values of right_index
+  std::array<double, 2> right{};  // the two values of right_index
+  std::array<std::string, 2> right_text;
 };
 
 // Where each part of a row stands: "##" and five spaces, two fields of
@@ -31,15 +35,27 @@ inline constexpr std::array<std::size_t, 2> right_fields_at{41, 55};
 inline constexpr std::size_t field_width = 10;
 inline constexpr std::size_t row_width = 69;
 
+// A value with five decimals: a sign where `sign` asks for one ('+' or '-'
+// required, or optional '-'), digits, a point and five decimals.
+enum class Sign { required, minus_only };
+
+inline std::optional<double> read_value(std::string_view text, Sign sign) {
+  std::size_t at = 0;
+  const bool has_sign = !text.empty() && (text[0] == '-' || (sign == Sign::required && text[0] == '+'));
+  if (sign == Sign::required && !has_sign) return std::nullopt;
+  if (has_sign) at = 1;
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos || point <= at || text.size() - point != 6) return std::nullopt;
+  for (std::size_t i = at; i < text.size(); ++i)
+    if (i != point && (text[i] < '0' || text[i] > '9')) return std::nullopt;
+  return std::strtod(std::string(text).c_str(), nullptr);
+}
+
 // One "+###.#####" field: blanks, a sign, digits, a point, five decimals.
-inline std::optional<float> read_field(std::string_view field) {
-  std::size_t at = field.find_first_not_of(' ');
-  if (at == std::string_view::npos || (field[at] != '+' && field[at] != '-')) return std::nullopt;
-  const std::size_t point = field.find('.');
-  if (point == std::string_view::npos || point <= at + 1 || field.size() - point != 6) return std::nullopt;
-  for (std::size_t i = at + 1; i < field.size(); ++i)
-    if (i != point && (field[i] < '0' || field[i] > '9')) return std::nullopt;
-  return std::strtof(std::string(field).c_str(), nullptr);
+inline std::optional<double> read_field(std::string_view field) {
+  const std::size_t at = field.find_first_not_of(' ');
+  if (at == std::string_view::npos) return std::nullopt;
+  return read_value(field.substr(at), Sign::required);
 }
 
 inline std::optional<int> read_index(std::string_view field) {
@@ -70,33 +86,86 @@ inline std::optional<TableRow> read_table_row(std::string_view row) {
   parsed.left_index = *left_index;
   parsed.right_index = *right_index;
   for (std::size_t f = 0; f < 2; ++f) {
-    const auto left = read_field(row.substr(left_fields_at[f], field_width));
-    const auto right = read_field(row.substr(right_fields_at[f], field_width));
+    const std::string_view left_field = row.substr(left_fields_at[f], field_width);
+    const std::string_view right_field = row.substr(right_fields_at[f], field_width);
+    const auto left = read_field(left_field);
+    const auto right = read_field(right_field);
     if (!left || !right) return std::nullopt;
     parsed.left[f] = *left;
     parsed.right[f] = *right;
+    parsed.left_text[f] = left_field.substr(left_field.find_first_not_of(' '));
+    parsed.right_text[f] = right_field.substr(right_field.find_first_not_of(' '));
   }
   return parsed;
 }
 
-// The first and second value of every index 0 to Q-1 of a table whose Q/2
-// rows start at first_row of the screen, read through `row_text(r)`.
-template <typename RowText>
-::testing::AssertionResult read_table(RowText row_text, int first_row, int q, std::array<float, 32>& first,
-                                      std::array<float, 32>& second) {
+// A row of a program that prints its indices in free format, so that the
+// fields after a wider index move right: index, two values, index, two
+// values, each value with five decimals and a minus sign only, apart by
+// blanks; nothing when the row holds anything else.
+inline std::optional<TableRow> read_row_by_blanks(std::string_view row) {
+  std::istringstream fields{std::string(row)};
+  TableRow parsed;
+  for (auto [index, values, texts] : {std::tie(parsed.left_index, parsed.left, parsed.left_text),
+                                      std::tie(parsed.right_index, parsed.right, parsed.right_text)}) {
+    std::string index_text;
+    if (!(fields >> index_text) || index_text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    index = std::atoi(index_text.c_str());
+    for (std::size_t f = 0; f < 2; ++f) {
+      if (!(fields >> texts[f])) return std::nullopt;
+      const auto value = read_value(texts[f], Sign::minus_only);
+      if (!value) return std::nullopt;
+      values[f] = *value;
+    }
+  }
+  std::string rest;
+  if (fields >> rest) return std::nullopt;
+  return parsed;
+}
+
+// The first and second value of every index 0 to Q-1 of a table, and their
+// texts as printed.
+struct TableValues {
+  std::array<double, 32> first{}, second{};
+  std::array<std::string, 32> first_text, second_text;
+};
+
+// The table whose Q/2 rows start at first_row of the screen, read through
+// `row_text(r)` and `read_row` (the core's layout unless a program prints
+// its own); every row must hold indices k and Q/2 + k.
+template <typename RowText, typename ReadRow = decltype(&read_table_row)>
+::testing::AssertionResult read_table(RowText row_text, int first_row, int q, TableValues& table,
+                                      ReadRow read_row = &read_table_row) {
   for (int k = 0; k < q / 2; ++k) {
     const std::string text = row_text(first_row + k);
-    const auto row = read_table_row(text);
+    const auto row = read_row(text);
     if (!row) return ::testing::AssertionFailure() << "row " << first_row + k << " is not a table row: [" << text << "]";
     if (row->left_index != k || row->right_index != q / 2 + k)
       return ::testing::AssertionFailure() << "row " << first_row + k << " has indices " << row->left_index << " and "
                                            << row->right_index;
-    first[static_cast<std::size_t>(k)] = row->left[0];
-    second[static_cast<std::size_t>(k)] = row->left[1];
-    first[static_cast<std::size_t>(q / 2 + k)] = row->right[0];
-    second[static_cast<std::size_t>(q / 2 + k)] = row->right[1];
+    for (const auto& [at, values, texts] : {std::tuple{k, row->left, row->left_text},
+                                            std::tuple{q / 2 + k, row->right, row->right_text}}) {
+      const auto i = static_cast<std::size_t>(at);
+      table.first[i] = values[0];
+      table.second[i] = values[1];
+      table.first_text[i] = texts[0];
+      table.second_text[i] = texts[1];
+    }
   }
   return ::testing::AssertionSuccess();
+}
+
+// The same in single precision, the values alone.
+template <typename RowText>
+::testing::AssertionResult read_table(RowText row_text, int first_row, int q, std::array<float, 32>& first,
+                                      std::array<float, 32>& second) {
+  TableValues table;
+  auto result = read_table(row_text, first_row, q, table);
+  for (std::size_t i = 0; i < 32; ++i) {
+    first[i] = static_cast<float>(table.first[i]);
+    second[i] = static_cast<float>(table.second[i]);
+  }
+  return result;
 }
 
 }  // namespace dft::testing

@@ -18,7 +18,6 @@ namespace console::testing {
 namespace {
 
 constexpr auto pause_between_chunks = std::chrono::milliseconds(80);
-constexpr auto longest_run = std::chrono::seconds(10);
 
 // Reads what the terminal is sent until `until`, or until the child ends.
 bool drain(int master, std::string& output, std::chrono::steady_clock::time_point until) {
@@ -34,7 +33,8 @@ bool drain(int master, std::string& output, std::chrono::steady_clock::time_poin
   }
 }
 
-PtyRun drive(int master, pid_t child, int report_fd, const std::vector<std::string>& typed) {
+PtyRun drive(int master, pid_t child, int report_fd, const std::vector<std::string>& typed,
+             std::chrono::milliseconds longest_run = std::chrono::seconds(10)) {
   PtyRun run;
   bool alive = true;
   for (const std::string& chunk : typed) {
@@ -60,15 +60,56 @@ PtyRun drive(int master, pid_t child, int report_fd, const std::vector<std::stri
   return run;
 }
 
-}  // namespace
+void write_all(int master, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(master, bytes.data(), bytes.size());
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
 
-PtyRun run_in_pty(const PtyOptions& options, const std::vector<std::string>& typed, const PtyBody& body) {
+// Plays the steps; false when the child went away meanwhile.
+bool play(int master, const std::vector<PtyStep>& steps, PtyRun& run) {
+  std::size_t typed_at = 0;  // where the output stood at the last typing
+  for (const PtyStep& step : steps) {
+    switch (step.kind) {
+      case PtyStep::Kind::pause:
+        if (!drain(master, run.output, std::chrono::steady_clock::now() + step.time)) return false;
+        break;
+      case PtyStep::Kind::wait_for: {
+        const auto until = std::chrono::steady_clock::now() + step.time;
+        while (run.output.find(step.text, step.since_typing ? typed_at : 0) == std::string::npos) {
+          if (std::chrono::steady_clock::now() >= until) {
+            run.missed.push_back(step.text);
+            break;
+          }
+          if (!drain(master, run.output, std::min(until, std::chrono::steady_clock::now() + std::chrono::milliseconds(20))))
+            return false;
+        }
+        break;
+      }
+      case PtyStep::Kind::type:
+        typed_at = run.output.size();
+        if (step.time.count() == 0) {
+          write_all(master, step.text);
+        } else {
+          for (const char byte : step.text) {
+            write_all(master, std::string_view(&byte, 1));
+            if (!drain(master, run.output, std::chrono::steady_clock::now() + step.time)) return false;
+          }
+        }
+        break;
+    }
+  }
+  return true;
+}
+
+pid_t start_body(const PtyOptions& options, const PtyBody& body, int& master, int& report_fd) {
   int report[2];
-  if (::pipe(report) != 0) return {};
+  if (::pipe(report) != 0) return -1;
   winsize size{static_cast<unsigned short>(options.rows), static_cast<unsigned short>(options.columns), 0, 0};
-  int master = -1;
   const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
-  if (child < 0) return {};
+  if (child < 0) return -1;
   if (child == 0) {
     ::close(report[0]);
     ::setenv("TERM", options.term.c_str(), 1);
@@ -86,7 +127,31 @@ PtyRun run_in_pty(const PtyOptions& options, const std::vector<std::string>& typ
     ::_exit(0);
   }
   ::close(report[1]);
-  return drive(master, child, report[0], typed);
+  report_fd = report[0];
+  return child;
+}
+
+}  // namespace
+
+PtyRun run_in_pty_steps(const PtyOptions& options, const std::vector<PtyStep>& steps, const PtyBody& body) {
+  int master = -1;
+  int report_fd = -1;
+  const pid_t child = start_body(options, body, master, report_fd);
+  if (child < 0) return {};
+  PtyRun played;
+  play(master, steps, played);
+  PtyRun run = drive(master, child, report_fd, {}, std::chrono::seconds(20));
+  run.output = played.output + run.output;
+  run.missed = played.missed;
+  return run;
+}
+
+PtyRun run_in_pty(const PtyOptions& options, const std::vector<std::string>& typed, const PtyBody& body) {
+  int master = -1;
+  int report_fd = -1;
+  const pid_t child = start_body(options, body, master, report_fd);
+  if (child < 0) return {};
+  return drive(master, child, report_fd, typed);
 }
 
 PtyRun run_binary_in_pty(const PtyOptions& options, const std::string& program, const std::vector<std::string>& arguments,

@@ -3,6 +3,7 @@
 // of a given size, typing into it as a user would, and reading back what
 // the body received and what the terminal was sent.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct PtyRun {
   // Every byte the terminal was sent.
   std::string output;
   bool finished = false;  // the body's process ended within the time allowed
+  // The texts of the wait_for steps that were never sent (see PtyStep).
+  std::vector<std::string> missed;
 };
 
 // The body runs in a child process; `report` hands a text back to the test.
@@ -34,6 +37,33 @@ using PtyBody = std::function<void(Console& con, const std::function<void(const 
 // device reads each as one key or one escape sequence; an empty chunk is
 // one more pause.
 PtyRun run_in_pty(const PtyOptions& options, const std::vector<std::string>& typed, const PtyBody& body);
+
+// One step of a fake terminal's part in a run. wait_for: until the
+// terminal has been sent `text` (at most `time`, which a loaded machine may
+// need), since the run began or, with since_typing, since the last typing;
+// pause: `time`; type: `text`, in one write, or one byte a write `time` apart.
+struct PtyStep {
+  enum class Kind { wait_for, pause, type };
+  Kind kind;
+  std::string text;
+  std::chrono::milliseconds time{0};
+  bool since_typing = false;
+};
+
+inline PtyStep wait_for(std::string text, std::chrono::milliseconds at_most = std::chrono::seconds(20)) {
+  return {PtyStep::Kind::wait_for, std::move(text), at_most};
+}
+inline PtyStep wait_for_new(std::string text, std::chrono::milliseconds at_most = std::chrono::seconds(20)) {
+  return {PtyStep::Kind::wait_for, std::move(text), at_most, true};
+}
+inline PtyStep pause_for(std::chrono::milliseconds time) { return {PtyStep::Kind::pause, {}, time}; }
+inline PtyStep type(std::string bytes, std::chrono::milliseconds between_bytes = {}) {
+  return {PtyStep::Kind::type, std::move(bytes), between_bytes};
+}
+
+// The body run as above, the terminal's side played by the steps; then the
+// run may take up to 20 seconds to end.
+PtyRun run_in_pty_steps(const PtyOptions& options, const std::vector<PtyStep>& steps, const PtyBody& body);
 
 // The same for a built program: its arguments after the name, split at
 // spaces; `output` then also holds what it wrote to standard error, and

@@ -12,14 +12,15 @@ namespace {
 TEST(PlotVariants, APolarSpectrumAndAProgramsScaleTextsReplaceOnlyWhatTheyName) {
   const auto run = console::testing::run_script(
       [](console::Console& con) {
-        DftCore core(con);
+        // One text of its own on the lower panel; an empty text leaves its row blank.
+        CoreLayout layout;
+        layout.plot.scale_texts[2] = {12, "OWN"};
+        layout.plot.scale_texts[3] = {17, ""};
+        DftCore core(con, layout);
         // A spectrum already turned into magnitude and phase.
-        core.FORM = "P";
+        core.set_FORM("P");
         core.C(3, frequency_column) = 1.0f;    // magnitude 1
         core.S(3, frequency_column) = 90.0f;   // phase 90, not a sine part
-        // One text of its own on the lower panel; an empty text leaves its row blank.
-        core.plot_layout.scale_texts[2] = {12, "OWN"};
-        core.plot_layout.scale_texts[3] = {17, ""};
         core.plot_panels();
       },
       "\n");

@@ -32,15 +32,15 @@ struct PlotRun {
 };
 
 // Fills a 32-point core, runs plot_panels and keeps the picture at its pause.
-PlotRun plot_of(const std::function<void(DftCore&)>& fill) {
+PlotRun plot_of(const std::function<void(DftCore&)>& fill, const CoreLayout& layout = {}) {
   PlotRun result;
   result.run = run_script(
       [&](console::Console& con) {
-        DftCore core(con);
+        DftCore core(con, layout);
         fill(core);
         core.plot_panels();
-        result.SYF = core.SYF;
-        result.SYT = core.SYT;
+        result.SYF = core.scales().SYF;
+        result.SYT = core.scales().SYT;
         result.back_on_text_screen = !con.on_plot_surface();
       },
       "\n");
@@ -140,15 +140,18 @@ TEST(SpectrumPlot, OnePointPutsOneDotInEachPanelAtXZero) {
 
 // A program that changes only numbers and captions sets the layout.
 TEST(SpectrumPlot, TheLayoutMovesTheLowerBaseLineScalesAndCaptions) {
-  const PlotRun run = plot_of([](DftCore& core) {
-    core.plot_layout.full_scale_frequency = 0.5f;
-    core.plot_layout.full_scale_time = 1.0f;
-    core.plot_layout.lower_base_line_y = 235;
-    core.plot_layout.upper_caption = {4, 15, "FREQUENCY DOMAIN"};
-    core.plot_layout.lower_caption = {18, 15, "TIME DOMAIN"};
-    core.C(0, 2) = 0.25f;
-    core.C(0, 1) = 0.5f;
-  });
+  CoreLayout layout;
+  layout.plot.full_scale_frequency = 0.5f;
+  layout.plot.full_scale_time = 1.0f;
+  layout.plot.lower_base_line_y = 235;
+  layout.plot.upper_caption = {4, 15, "FREQUENCY DOMAIN"};
+  layout.plot.lower_caption = {18, 15, "TIME DOMAIN"};
+  const PlotRun run = plot_of(
+      [](DftCore& core) {
+        core.C(0, 2) = 0.25f;
+        core.C(0, 1) = 0.5f;
+      },
+      layout);
   EXPECT_EQ(run.SYF, 300.0f);
   EXPECT_EQ(run.SYT, 150.0f);
   const console::PlotSurface& plot = run.plot();

@@ -31,9 +31,10 @@ std::string table_row(int left, const char* c1, const char* s1, int right, const
 console::Snapshot impulse_spectrum_screen(std::string_view form, bool blank_after_polar_heading = false) {
   const auto run = run_script(
       [&](console::Console& con) {
-        DftCore core(con);
-        core.FORM = form;
-        core.table_layout.blank_line_after_polar_heading = blank_after_polar_heading;
+        CoreLayout layout;
+        layout.table.blank_line_after_polar_heading = blank_after_polar_heading;
+        DftCore core(con, layout);
+        core.set_FORM(form);
         core.C(0, 1) = 32;
         core.forward_transform();
         if (form == "P") {
@@ -81,14 +82,14 @@ TEST(SpectrumTable, TheReconstructionShowsTheTimeColumnUnconvertedEvenInPolarFor
   const auto run = run_script(
       [](console::Console& con) {
         DftCore core(con);
-        core.FORM = "P";
+        core.set_FORM("P");
         core.C(0, 1) = 2;
         core.C(1, 1) = -1;
         core.forward_transform();
         // Back to the rectangular spectrum, as a program that reconstructs must.
-        core.FORM = "";
+        core.set_FORM("");
         core.forward_transform();
-        core.FORM = "P";
+        core.set_FORM("P");
         core.inverse_transform();
         EXPECT_NEAR(core.C(1, 1), -1.0f, 1e-5f);
       },
@@ -135,9 +136,9 @@ TEST(SpectrumTable, ThreeDigitIndicesTakeTheOverflowMarkerAndPushTheirRowsRight)
                         Case{200, "99     " + ones + "%199    " + ones, "87     " + ones + "%187    " + ones}}) {
     const auto run = run_script(
         [&](console::Console& con) {
-          DftCore core(con, 256);
+          DftCore core(con, {}, 256);
           core.set_Q(static_cast<float>(c.Q));
-          core.C(0, 1) = core.Q;
+          core.C(0, 1) = core.Q();
           core.forward_transform();
         },
         "\n");
@@ -162,9 +163,10 @@ TEST(SpectrumTable, ATimeTableIsConvertedOnlyInPolarFormAndWhereTheLayoutSaysSo)
                         Case{"", true, "-2.00000", "+0.00000"}}) {
     const auto run = run_script(
         [&](console::Console& con) {
-          DftCore core(con);
-          core.FORM = c.form;
-          core.table_layout.polar_time_table = c.polar_time_table;
+          CoreLayout layout;
+          layout.table.polar_time_table = c.polar_time_table;
+          DftCore core(con, layout);
+          core.set_FORM(c.form);
           core.C(0, time_column) = -2;
           core.print_time_table();
         },
