@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "device_choice.hpp"
 #include "interrupt.hpp"
 #include "program_end.hpp"
 #include "transcript_device.hpp"
@@ -148,6 +149,7 @@ TEST(LogFailures, AreAlwaysSaidAndTurnOnlyAGoodEndOrTheEndOfInputInto74) {
 }
 
 TEST(PictureFailures, AnArithmeticStopKeepsItsStatusAndSaysBoth) {
+  if (!build_has_terminal()) GTEST_SKIP() << "this build writes no PNG files";
   // The second picture (the stop's screen) cannot be made: a folder has its name.
   char folder[] = "/tmp/lab-pictures-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
