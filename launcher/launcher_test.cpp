@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "keys.hpp"
 #include "launcher.hpp"
 #include "picker.hpp"
+#include "program_files.hpp"
 #include "program_names.hpp"
 #include "program_start.hpp"
 #include "script_device.hpp"
@@ -286,6 +289,79 @@ TEST(LauncherBinary, StartsAProgramByNameWithItsOptions) {
   EXPECT_EQ(refused.output, "harmtab2: unknown option '--bogus'; try --help\n");
   // With input that ends while it waits: status 3, passed back.
   EXPECT_EQ(run_command(launcher_file + " harmtab2 </dev/null >/dev/null").status, 3);
+}
+
+// An installed suite and a build tree side by side in a temporary folder:
+//   usr/bin/fourier-lab, usr/libexec/fourier-lab/harmtab1 and radixlab (not
+//   executable), usr/bin/harmtab2 (as a build tree holds it), a link to the
+//   launcher standing for /proc/self/exe, one in another folder as a user's
+//   own link to it, and a configured programs' folder with harmtab3.
+class InstalledTree : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() / ("program-files-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root_);
+    make("usr/bin/fourier-lab", true);
+    make("usr/libexec/fourier-lab/harmtab1", true);
+    make("usr/libexec/fourier-lab/radixlab", false);
+    make("usr/bin/harmtab2", true);
+    make("configured/harmtab3", true);
+    std::filesystem::create_directories(root_ / "home/bin");
+    std::filesystem::create_symlink(root_ / "usr/bin/fourier-lab", root_ / "running-file");
+    std::filesystem::create_symlink("../../usr/bin/fourier-lab", root_ / "home/bin/lab");
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  void make(const std::string& name, bool executable) {
+    const std::filesystem::path file = root_ / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "#!/bin/sh\n";
+    std::filesystem::permissions(file, executable ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read);
+  }
+
+  std::string path(const std::string& name) const { return (root_ / name).string(); }
+
+  std::filesystem::path root_;
+};
+
+TEST_F(InstalledTree, FindsTheProgramsFromTheLaunchersOwnFileWithOrWithoutProc) {
+  const std::string none = "(none)";
+  const struct {
+    std::string link;        // for /proc/self/exe
+    std::string started_as;  // the name given to exec
+    std::string program;
+    std::string found;
+  } cases[] = {
+      // The kernel's link: the installed layout, then the launcher's folder.
+      {"running-file", "", "harmtab1", "usr/libexec/fourier-lab/harmtab1"},
+      {"running-file", "", "harmtab2", "usr/bin/harmtab2"},
+      {"running-file", "", "radixlab", none},
+      {"running-file", "", "harmtab3", none},
+      // Without /proc: the file it was started by, through the user's link too.
+      {"no-proc/self/exe", "usr/bin/fourier-lab", "harmtab1", "usr/libexec/fourier-lab/harmtab1"},
+      {"no-proc/self/exe", "home/bin/lab", "harmtab1", "usr/libexec/fourier-lab/harmtab1"},
+      {"no-proc/self/exe", "home/bin/lab", "harmtab2", "usr/bin/harmtab2"},
+      // Neither: the folder the build was configured to install them in.
+      {"no-proc/self/exe", "gone/fourier-lab", "harmtab3", "configured/harmtab3"},
+      {"no-proc/self/exe", "", "harmtab3", "configured/harmtab3"},
+      {"no-proc/self/exe", "", "harmtab1", none},
+  };
+  for (const auto& c : cases) {
+    const LauncherFile launcher{path(c.link), c.started_as.empty() ? "" : path(c.started_as), path("configured")};
+    const std::optional<std::string> file = program_file_in(program_places(launcher), c.program);
+    EXPECT_EQ(file.value_or(none), c.found == none ? none : path(c.found)) << c.link << " " << c.started_as << " " << c.program;
+  }
+}
+
+TEST_F(InstalledTree, SaysWhereItLookedAndWhyItCouldNotFindItsOwnFolder) {
+  EXPECT_EQ(describe(program_places({path("running-file"), "", path("configured")})),
+            path("usr/libexec/fourier-lab") + " and " + path("usr/bin"));
+  EXPECT_EQ(describe(program_places({path("no-proc/self/exe"), path("gone/fourier-lab"), path("configured")})),
+            path("configured") + " (the launcher cannot find its own file: " + path("no-proc/self/exe") +
+                " cannot be read and " + path("gone/fourier-lab") + ", which it was started as, is not there)");
+  EXPECT_EQ(describe(program_places({path("no-proc/self/exe"), "", path("configured")})),
+            path("configured") + " (the launcher cannot find its own file: " + path("no-proc/self/exe") +
+                " cannot be read and the name it was started by is unknown)");
 }
 
 // Standard input and output on /dev/null while a child of the test runs.

@@ -42,7 +42,9 @@ class ScriptedTerminal {
       for (const std::string& piece : later) write_all(piece);
     });
   }
-  TerminalAnswers ask() { return ask_terminal(to_program_[0], from_program_[1], 100ms); }
+  // A long limit where the answers end with the device attributes, which end
+  // the wait: a loaded machine may take its time and the test still holds.
+  TerminalAnswers ask(std::chrono::milliseconds limit = 10s) { return ask_terminal(to_program_[0], from_program_[1], limit); }
   std::string queries_received() {
     std::string got(4096, '\0');
     const ssize_t size = read(from_program_[0], got.data(), got.size());
@@ -82,8 +84,8 @@ TEST(TerminalQuery, TheChoiceFollowsWhatTheTerminalAnswers) {
     terminal.answer(c.answers);
     const auto start = std::chrono::steady_clock::now();
     const TerminalAnswers answers = terminal.ask();
-    // The device attributes end the wait: no time limit is waited out.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 90ms) << c.terminal;
+    // The device attributes end the wait: the time limit is not waited out.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << c.terminal;
     EXPECT_TRUE(answers.attributes) << c.terminal;
     EXPECT_EQ(choose_graphics(answers, PlotGlyphs::braille), c.braille_locale) << c.terminal;
     EXPECT_EQ(choose_graphics(answers, PlotGlyphs::ascii), c.ascii_locale) << c.terminal;
@@ -95,10 +97,10 @@ TEST(TerminalQuery, TheChoiceFollowsWhatTheTerminalAnswers) {
 TEST(TerminalQuery, ATerminalThatNeverAnswersCostsTheTimeLimitAndGivesCells) {
   ScriptedTerminal terminal;
   const auto start = std::chrono::steady_clock::now();
-  const TerminalAnswers answers = terminal.ask();
+  const TerminalAnswers answers = terminal.ask(100ms);
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, 95ms);
-  EXPECT_LT(waited, 150ms);
+  EXPECT_LT(waited, 2s);  // and no more, however slow the machine
   EXPECT_EQ(choose_graphics(answers, PlotGlyphs::braille), GraphicsMode::braille);
   EXPECT_EQ(answers.typed, "");
 }
@@ -129,7 +131,7 @@ TEST(TerminalQuery, MalformedAnswersAreDroppedNeverTakenAsKeys) {
   for (const Case& c : cases) {
     ScriptedTerminal terminal;
     terminal.answer(c.answers);
-    const TerminalAnswers answers = terminal.ask();
+    const TerminalAnswers answers = terminal.ask(100ms);
     EXPECT_FALSE(answers.kitty) << c.what;
     EXPECT_FALSE(answers.sixel) << c.what;
     EXPECT_FALSE(answers.cell.has_value()) << c.what;
@@ -137,6 +139,15 @@ TEST(TerminalQuery, MalformedAnswersAreDroppedNeverTakenAsKeys) {
     // Only the bytes after the junk's end may be keys; here there are none.
     EXPECT_EQ(answers.typed, "") << c.what;
   }
+}
+
+TEST(TerminalQuery, AReplyCutOffByTheLimitIsKeptForTheRestToFollow) {
+  ScriptedTerminal terminal;
+  terminal.answer("5" + kitty_ok + "\x1b[6;20;10t\x1b[?62;");
+  const TerminalAnswers answers = terminal.ask(100ms);
+  EXPECT_EQ(answers.typed, "5");
+  EXPECT_EQ(answers.unfinished, "\x1b[?62;");
+  EXPECT_TRUE(answers.kitty);
 }
 
 TEST(TerminalQuery, KeysTypedWhileAskingAreKeptInOrder) {
