@@ -161,7 +161,22 @@ TEST(PictureFailures, AnArithmeticStopKeepsItsStatusAndSaysBoth) {
   std::filesystem::remove_all(folder);
 }
 
+// AddressSanitizer's allocator ends a program whose request it cannot meet
+// itself, with its own report, before the program can say anything.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool allocator_ends_refused_requests = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool allocator_ends_refused_requests = true;
+#else
+constexpr bool allocator_ends_refused_requests = false;
+#endif
+#else
+constexpr bool allocator_ends_refused_requests = false;
+#endif
+
 TEST(MemoryRefused, IsStatus71AndOneLineNotABug) {
+  if (allocator_ends_refused_requests) GTEST_SKIP() << "AddressSanitizer ends the program at a refused request";
   const Ended ended = run_program(Input::keys, Output::captured, "m");
   EXPECT_EQ(exit_status(ended), 71);
   EXPECT_EQ(ended.errors, "waiting_program: not enough memory\n");
