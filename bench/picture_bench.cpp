@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "pictures/kitty_encoder.hpp"
-#include "pictures/screen_image.hpp"
-#include "pictures/sixel_encoder.hpp"
-#include "pictures/terminal_picture.hpp"
+#include "kitty_encoder.hpp"
+#include "screen_image.hpp"
+#include "sixel_encoder.hpp"
+#include "terminal_picture.hpp"
 #include "script_device.hpp"
 #include "program_main.hpp"
 #include "thrm_shift.hpp"

@@ -7,6 +7,7 @@
 #include <exception>
 #include <span>
 
+#include "device_choice.hpp"
 #include "interrupt.hpp"
 #include "picker.hpp"
 #include "picker_screen.hpp"
@@ -14,7 +15,6 @@
 #include "program_main.hpp"
 #include "program_names.hpp"
 #include "program_start.hpp"
-#include "terminal/terminal_device.hpp"
 
 namespace launcher {
 namespace {
@@ -39,7 +39,7 @@ int start_picker() {
   std::setlocale(LC_ALL, "");
   console::install_signal_handlers();
   PickerWorld world;
-  world.open_screen = [] { return std::make_unique<console::TerminalDevice>(console::locale_plot_glyphs()); };
+  world.open_screen = [] { return console::open_terminal_screen(console::locale_plot_glyphs()); };
   world.run_program = run_in_terminal;
   LauncherEnd end;
   try {
@@ -64,16 +64,22 @@ int start_program(const catalogue::Program& program, std::span<const char* const
 }  // namespace
 
 std::string launcher_help() {
+  // A build without the terminal device has no list to pick from.
+  const std::string_view without_arguments =
+      console::build_has_terminal()
+          ? "With no argument, in a terminal, shows the 23 programs grouped by kind,\n"
+            "each with its number and a one-line description. Up and Down, Home, End,\n"
+            "PgUp and PgDn (a group at a time), the program's number or the first\n"
+            "letters of its name select one; Enter starts it; q or Esc leaves. When the\n"
+            "program has ended its last screen stays in view until a key is pressed,\n"
+            "then the list comes back with that program selected. When standard input\n"
+            "or output is not a terminal, prints the list instead, as --list does.\n"
+          : "With no argument, prints the programs, as --list does: this build has no\n"
+            "terminal device to pick them from.\n";
   return "Usage: fourier-lab [PROGRAM [OPTION]...]\n"
          "fourier-lab: start the programs of the Fourier lab\n"
-         "\n"
-         "With no argument, in a terminal, shows the 23 programs grouped by kind,\n"
-         "each with its number and a one-line description. Up and Down, Home, End,\n"
-         "PgUp and PgDn (a group at a time), the program's number or the first\n"
-         "letters of its name select one; Enter starts it; q or Esc leaves. When the\n"
-         "program has ended its last screen stays in view until a key is pressed,\n"
-         "then the list comes back with that program selected. When standard input\n"
-         "or output is not a terminal, prints the list instead, as --list does.\n"
+         "\n" +
+         std::string(without_arguments) +
          "\n"
          "fourier-lab PROGRAM [OPTION]... starts that program in place of the\n"
          "launcher and passes its options on untouched (PROGRAM --help lists them).\n"
@@ -113,7 +119,7 @@ LauncherEnd run_picker_loop(const PickerWorld& world) {
 int run_launcher(int argc, char** argv) {
   const std::span<const char* const> arguments(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
   if (arguments.empty()) {
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return start_picker();
+    if (console::build_has_terminal() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return start_picker();
     return console::print_text("fourier-lab", program_list());
   }
   const std::string_view first = arguments[0];

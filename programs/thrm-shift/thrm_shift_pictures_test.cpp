@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "binary_run.hpp"
-#include "pictures/ega_palette.hpp"
-#include "pictures/kitty_encoder.hpp"
-#include "pictures/screen_image.hpp"
-#include "pictures/sixel_encoder.hpp"
+#include "ega_palette.hpp"
+#include "kitty_encoder.hpp"
+#include "screen_image.hpp"
+#include "sixel_encoder.hpp"
 #include "script_run.hpp"
 #include "thrm_shift.hpp"
 

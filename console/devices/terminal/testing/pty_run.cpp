@@ -1,0 +1,176 @@
+#include "pty_run.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <clocale>
+#include <cstdlib>
+
+#include "program_main.hpp"
+#include "terminal_device.hpp"
+
+namespace console::testing {
+namespace {
+
+constexpr auto pause_between_chunks = std::chrono::milliseconds(80);
+
+// Reads what the terminal is sent until `until`, or until the child ends.
+bool drain(int master, std::string& output, std::chrono::steady_clock::time_point until) {
+  while (true) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return true;
+    pollfd ready{master, POLLIN, 0};
+    if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) return true;
+    char buffer[4096];
+    const ssize_t got = ::read(master, buffer, sizeof buffer);
+    if (got <= 0) return false;  // the child has gone
+    output.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+PtyRun drive(int master, pid_t child, int report_fd, const std::vector<std::string>& typed,
+             std::chrono::milliseconds longest_run = std::chrono::seconds(10)) {
+  PtyRun run;
+  bool alive = true;
+  for (const std::string& chunk : typed) {
+    alive = drain(master, run.output, std::chrono::steady_clock::now() + pause_between_chunks);
+    if (!alive) break;
+    [[maybe_unused]] ssize_t written = ::write(master, chunk.data(), chunk.size());
+  }
+  const auto deadline = std::chrono::steady_clock::now() + longest_run;
+  while (alive && std::chrono::steady_clock::now() < deadline) alive = drain(master, run.output, deadline);
+  int status = 0;
+  if (alive) ::kill(child, SIGKILL);  // still running at the deadline
+  ::waitpid(child, &status, 0);
+  run.finished = !alive;
+  if (report_fd >= 0) {
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(report_fd, buffer, sizeof buffer)) > 0) run.reported.append(buffer, static_cast<std::size_t>(got));
+    ::close(report_fd);
+  } else if (run.finished && WIFEXITED(status)) {
+    run.reported = std::to_string(WEXITSTATUS(status));
+  }
+  ::close(master);
+  return run;
+}
+
+void write_all(int master, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(master, bytes.data(), bytes.size());
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// Plays the steps; false when the child went away meanwhile.
+bool play(int master, const std::vector<PtyStep>& steps, PtyRun& run) {
+  std::size_t typed_at = 0;  // where the output stood at the last typing
+  for (const PtyStep& step : steps) {
+    switch (step.kind) {
+      case PtyStep::Kind::pause:
+        if (!drain(master, run.output, std::chrono::steady_clock::now() + step.time)) return false;
+        break;
+      case PtyStep::Kind::wait_for: {
+        const auto until = std::chrono::steady_clock::now() + step.time;
+        while (run.output.find(step.text, step.since_typing ? typed_at : 0) == std::string::npos) {
+          if (std::chrono::steady_clock::now() >= until) {
+            run.missed.push_back(step.text);
+            break;
+          }
+          if (!drain(master, run.output, std::min(until, std::chrono::steady_clock::now() + std::chrono::milliseconds(20))))
+            return false;
+        }
+        break;
+      }
+      case PtyStep::Kind::type:
+        typed_at = run.output.size();
+        if (step.time.count() == 0) {
+          write_all(master, step.text);
+        } else {
+          for (const char byte : step.text) {
+            write_all(master, std::string_view(&byte, 1));
+            if (!drain(master, run.output, std::chrono::steady_clock::now() + step.time)) return false;
+          }
+        }
+        break;
+    }
+  }
+  return true;
+}
+
+pid_t start_body(const PtyOptions& options, const PtyBody& body, int& master, int& report_fd) {
+  int report[2];
+  if (::pipe(report) != 0) return -1;
+  winsize size{static_cast<unsigned short>(options.rows), static_cast<unsigned short>(options.columns), 0, 0};
+  const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
+  if (child < 0) return -1;
+  if (child == 0) {
+    ::close(report[0]);
+    ::setenv("TERM", options.term.c_str(), 1);
+    std::setlocale(LC_ALL, "C.UTF-8");
+    const auto send = [&](const std::string& text) {
+      [[maybe_unused]] ssize_t written = ::write(report[1], text.data(), text.size());
+    };
+    {
+      TerminalDevice device(PlotGlyphs::braille);
+      device.set_program_name("pty-test");
+      run_on_device(device, [&](Console& con) { body(con, send); });
+      device.close();
+    }
+    ::close(report[1]);
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  report_fd = report[0];
+  return child;
+}
+
+}  // namespace
+
+PtyRun run_in_pty_steps(const PtyOptions& options, const std::vector<PtyStep>& steps, const PtyBody& body) {
+  int master = -1;
+  int report_fd = -1;
+  const pid_t child = start_body(options, body, master, report_fd);
+  if (child < 0) return {};
+  PtyRun played;
+  play(master, steps, played);
+  PtyRun run = drive(master, child, report_fd, {}, std::chrono::seconds(20));
+  run.output = played.output + run.output;
+  run.missed = played.missed;
+  return run;
+}
+
+PtyRun run_in_pty(const PtyOptions& options, const std::vector<std::string>& typed, const PtyBody& body) {
+  int master = -1;
+  int report_fd = -1;
+  const pid_t child = start_body(options, body, master, report_fd);
+  if (child < 0) return {};
+  return drive(master, child, report_fd, typed);
+}
+
+PtyRun run_binary_in_pty(const PtyOptions& options, const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& typed) {
+  winsize size{static_cast<unsigned short>(options.rows), static_cast<unsigned short>(options.columns), 0, 0};
+  int master = -1;
+  const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
+  if (child < 0) return {};
+  if (child == 0) {
+    ::setenv("TERM", options.term.c_str(), 1);
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  return drive(master, child, -1, typed);
+}
+
+}  // namespace console::testing
