@@ -13,7 +13,7 @@ class DiscardingDevice final : public console::Device {
  public:
   std::string wait_key() override { return "\r"; }
   std::optional<std::string> poll_key() override { return std::nullopt; }
-  void show(const console::Picture&, console::ShowReason) override { ++shown; }
+  void show(const console::ScreenState&, console::ShowReason) override { ++shown; }
   console::TimeOfDay time_of_day() override { return {}; }
   long shown = 0;
 };

@@ -26,8 +26,8 @@ struct PhasePlot {
   std::shared_ptr<const console::PlotSurface> plot;
   console::PlotSurface echoed;  // the same with a key typed after the prompt
 
-  console::Picture picture(const console::PlotSurface& surface) const {
-    console::Picture shown;
+  console::ScreenState picture(const console::PlotSurface& surface) const {
+    console::ScreenState shown;
     shown.text = &text;
     shown.plot = &surface;
     return shown;

@@ -8,7 +8,7 @@ void PickerScreen::close() {
   if (closed_) return;
   closed_ = true;
   const console::TextScreen empty;
-  console::Picture nothing;
+  console::ScreenState nothing;
   nothing.text = &empty;
   device_->show(nothing, console::ShowReason::ended);
   device_->close();

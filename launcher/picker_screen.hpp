@@ -19,7 +19,7 @@ class PickerScreen final : public console::Device {
 
   std::string wait_key() override { return device_->wait_key(); }
   std::optional<std::string> poll_key() override { return device_->poll_key(); }
-  void show(const console::Picture& picture, console::ShowReason reason) override { device_->show(picture, reason); }
+  void show(const console::ScreenState& picture, console::ShowReason reason) override { device_->show(picture, reason); }
   console::TimeOfDay time_of_day() override { return device_->time_of_day(); }
   void close() override;
 

@@ -63,7 +63,7 @@ RunResult run_on_device(Device& device, const ProgramBody& body, SessionLog* log
   console.set_log(log);
   // Every end leaves the last screen in the log, however the run stopped.
   const auto logged = [&](RunResult result) {
-    if (log != nullptr) log->write_screen(console.picture());
+    if (log != nullptr) log->write_screen(console.screen_state());
     return result;
   };
   RunResult result;

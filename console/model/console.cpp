@@ -34,7 +34,7 @@ void Console::check_faults() {
 }
 
 void Console::show(ShowReason reason) {
-  device_.show(picture(), reason);
+  device_.show(screen_state(), reason);
   last_show_ = std::chrono::steady_clock::now();
 }
 
@@ -59,8 +59,8 @@ void Console::show_ended() {
   show(ShowReason::ended);
 }
 
-Picture Console::picture() const {
-  Picture picture;
+ScreenState Console::screen_state() const {
+  ScreenState picture;
   picture.text = &text_;
   if (on_plot_) picture.plot = &plot_;
   picture.cursor_row = row_;

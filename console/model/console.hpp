@@ -94,7 +94,7 @@ class Console {
   void show_fault(std::string_view message);
   void show_ended();
 
-  Picture picture() const;
+  ScreenState screen_state() const;
   const TextScreen& text_screen() const { return text_; }
   const PlotSurface& plot_surface() const { return plot_; }
   bool on_plot_surface() const { return on_plot_; }

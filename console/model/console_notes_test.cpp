@@ -19,7 +19,7 @@ class WaitRecorder final : public Device {
  public:
   std::string wait_key() override { return "\r"; }
   std::optional<std::string> poll_key() override { return std::nullopt; }
-  void show(const Picture& picture, ShowReason reason) override {
+  void show(const ScreenState& picture, ShowReason reason) override {
     if (is_wait(reason)) waits.push_back(picture.notes->wait);
   }
   TimeOfDay time_of_day() override { return {}; }

@@ -295,7 +295,7 @@ class ProgressRecorder final : public Device {
  public:
   std::string wait_key() override { throw InputExhausted{"no keys"}; }
   std::optional<std::string> poll_key() override { return std::nullopt; }
-  void show(const Picture& picture, ShowReason reason) override {
+  void show(const ScreenState& picture, ShowReason reason) override {
     if (reason == ShowReason::progress) shown_rows_1.push_back(picture.text->row_text(1));
   }
   TimeOfDay time_of_day() override { return {}; }

@@ -119,7 +119,7 @@ class CursorDevice final : public Device {
     return key;
   }
   std::optional<std::string> poll_key() override { return std::nullopt; }
-  void show(const Picture& picture, ShowReason reason) override {
+  void show(const ScreenState& picture, ShowReason reason) override {
     if (reason == ShowReason::reply_echo) columns.push_back(picture.cursor_column);
   }
   TimeOfDay time_of_day() override { return {}; }

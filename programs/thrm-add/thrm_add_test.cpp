@@ -268,7 +268,7 @@ class WatchingDevice final : public console::Device {
       : keys_(keys), at_wait_(std::move(at_wait)) {}
   std::string wait_key() override { return keys_.wait_key(); }
   std::optional<std::string> poll_key() override { return keys_.poll_key(); }
-  void show(const console::Picture& picture, console::ShowReason reason) override {
+  void show(const console::ScreenState& picture, console::ShowReason reason) override {
     keys_.show(picture, reason);
     if (console::is_wait(reason)) at_wait_(waits_++);
   }

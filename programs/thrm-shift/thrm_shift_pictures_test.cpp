@@ -37,7 +37,7 @@ const console::Snapshot& phase_plot() {
 
 IndexedImage phase_plot_image() {
   const console::Snapshot& snapshot = phase_plot();
-  console::Picture picture;
+  console::ScreenState picture;
   picture.text = &snapshot.text;
   picture.plot = snapshot.plot.get();
   return console::render_screen_image(picture);

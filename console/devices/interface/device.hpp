@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "picture.hpp"
+#include "screen_state.hpp"
 
 namespace console {
 
@@ -40,7 +40,7 @@ class Device {
   virtual std::string wait_key() = 0;
   // A key that is already waiting, without blocking.
   virtual std::optional<std::string> poll_key() = 0;
-  virtual void show(const Picture& picture, ShowReason reason) = 0;
+  virtual void show(const ScreenState& picture, ShowReason reason) = 0;
   virtual TimeOfDay time_of_day() = 0;
   // The program is over: give the terminal back, leaving the last picture visible.
   virtual void close() {}

@@ -53,7 +53,7 @@ DisplayCell plot_cell(const PlotSurface& plot, int page, int row, int column, Pl
 
 }  // namespace
 
-DisplayGrid render(const Picture& picture, PlotGlyphs glyphs) {
+DisplayGrid render(const ScreenState& picture, PlotGlyphs glyphs) {
   DisplayGrid grid;
   for (int row = 1; row <= screen_rows; ++row) {
     for (int column = 1; column <= screen_columns; ++column) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "character_grid.hpp"
-#include "picture.hpp"
+#include "screen_state.hpp"
 
 namespace console {
 
@@ -30,7 +30,7 @@ enum class PlotGlyphs { braille, ascii };
 // across and pixel rows 0-3, 4-6, 7-9 or 10-13, lit when any of them is not
 // colour 0. The dots take the highest colour number among their pixels (the
 // suite draws its data brighter than its frames) on the background colour.
-DisplayGrid render(const Picture& picture, PlotGlyphs glyphs = PlotGlyphs::braille);
+DisplayGrid render(const ScreenState& picture, PlotGlyphs glyphs = PlotGlyphs::braille);
 
 // The ASCII character that stands for a braille dot pattern (bit 0x01 the
 // top left dot, as in the braille block of Unicode).

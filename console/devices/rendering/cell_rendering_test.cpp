@@ -9,7 +9,7 @@ namespace console {
 namespace {
 
 DisplayCell cell_of(const PlotSurface& plot, int row, int column, PlotGlyphs glyphs = PlotGlyphs::braille) {
-  Picture picture;
+  ScreenState picture;
   TextScreen text;
   picture.text = &text;
   picture.plot = &plot;

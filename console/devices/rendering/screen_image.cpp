@@ -57,7 +57,7 @@ void render_text(IndexedImage& image, const TextScreen& text) {
 
 }  // namespace
 
-IndexedImage render_screen_image(const Picture& picture) {
+IndexedImage render_screen_image(const ScreenState& picture) {
   IndexedImage image{plot_width, plot_height, std::vector<std::uint8_t>(plot_width * plot_height)};
   if (picture.plot != nullptr)
     render_plot(image, *picture.plot);

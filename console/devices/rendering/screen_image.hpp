@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "picture.hpp"
+#include "screen_state.hpp"
 
 namespace console {
 
@@ -25,7 +25,7 @@ struct IndexedImage {
 // and each printed character its lit glyph bits in its own colour over
 // the pixels beneath; on the text screen each cell is its background
 // colour with the glyph in its foreground colour.
-IndexedImage render_screen_image(const Picture& picture);
+IndexedImage render_screen_image(const ScreenState& picture);
 
 // A terminal cell's size in screen pixels.
 struct CellSize {

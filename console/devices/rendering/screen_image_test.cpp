@@ -13,8 +13,8 @@
 namespace console {
 namespace {
 
-Picture plot_picture(const PlotSurface& plot, const TextScreen& text) {
-  Picture picture;
+ScreenState plot_picture(const PlotSurface& plot, const TextScreen& text) {
+  ScreenState picture;
   picture.text = &text;
   picture.plot = &plot;
   return picture;
@@ -89,7 +89,7 @@ TEST(ScreenImage, TheTextScreenShowsEachCellInItsOwnColours) {
   TextScreen text;
   text.set_colours(15, 1);
   text.put_char(2, 3, 'A');
-  Picture picture;
+  ScreenState picture;
   picture.text = &text;
   const IndexedImage image = render_screen_image(picture);
   EXPECT_EQ(cell_rows(image, 2, 3, 15, 1)[7], "#######.");

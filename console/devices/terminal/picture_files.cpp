@@ -35,7 +35,7 @@ std::string PictureFiles::next_path() const {
   return directory_ + "/" + program_ + "-" + number + ".png";
 }
 
-void PictureFiles::write(const Picture& picture) {
+void PictureFiles::write(const ScreenState& picture) {
   try {
     write_png(next_path(), render_screen_image(picture));
   } catch (const std::runtime_error& error) {
@@ -44,7 +44,7 @@ void PictureFiles::write(const Picture& picture) {
   ++count_;
 }
 
-void PictureFileDevice::show(const Picture& picture, ShowReason reason) {
+void PictureFileDevice::show(const ScreenState& picture, ShowReason reason) {
   shown_->show(picture, reason);
   if (is_wait(reason) || reason == ShowReason::ended) files_.write(picture);
 }

@@ -18,7 +18,7 @@ class PictureFiles {
   PictureFiles(std::string directory, std::string program);
 
   // Writes the next file; throws OutputFailed when it cannot.
-  void write(const Picture& picture);
+  void write(const ScreenState& picture);
   // The path the next file will have.
   std::string next_path() const;
 
@@ -36,7 +36,7 @@ class PictureFileDevice final : public Device {
 
   std::string wait_key() override { return shown_->wait_key(); }
   std::optional<std::string> poll_key() override { return shown_->poll_key(); }
-  void show(const Picture& picture, ShowReason reason) override;
+  void show(const ScreenState& picture, ShowReason reason) override;
   TimeOfDay time_of_day() override { return shown_->time_of_day(); }
   void close() override { shown_->close(); }
 

@@ -212,7 +212,7 @@ terminal::View TerminalDevice::current_view() const {
   return terminal::compute_view({LINES, COLS, cursor_row_, filled_rows(grid_)});
 }
 
-void TerminalDevice::show(const Picture& picture, ShowReason reason) {
+void TerminalDevice::show(const ScreenState& picture, ShowReason reason) {
   last_reason_ = reason;
   notes_ = picture.notes;
   if (is_wait(reason) && has_history()) turn_mouse_on();

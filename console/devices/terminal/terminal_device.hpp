@@ -37,7 +37,7 @@ class TerminalDevice final : public Device {
 
   std::string wait_key() override;
   std::optional<std::string> poll_key() override;
-  void show(const Picture& picture, ShowReason reason) override;
+  void show(const ScreenState& picture, ShowReason reason) override;
   TimeOfDay time_of_day() override;
   void close() override;
 
@@ -56,7 +56,7 @@ class TerminalDevice final : public Device {
   // A report of the terminal read among the keys: an answer to the start-up
   // questions that came after their wait is used all the same.
   void take_late_answer(std::string_view report);
-  void update_picture(const Picture& picture);
+  void update_picture(const ScreenState& picture);
   void redraw_picture_after_resize();
   void send_picture_bytes(const std::string& bytes);
   CellArea picture_area() const;
@@ -68,7 +68,7 @@ class TerminalDevice final : public Device {
   bool asked_terminal_ = false;
   // The last picture shown: it stays valid while the program waits, when a
   // late answer can bring the plot surface up as a picture at once.
-  Picture last_picture_{};
+  ScreenState last_picture_{};
 
   PlotGlyphs glyphs_;
   ::screen* screen_ = nullptr;

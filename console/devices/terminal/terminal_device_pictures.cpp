@@ -94,7 +94,7 @@ void TerminalDevice::take_late_answer(std::string_view report) {
   if (have_picture_ && waiting && !browser_.is_open()) update_picture(last_picture_);
 }
 
-void TerminalDevice::update_picture(const Picture& picture) {
+void TerminalDevice::update_picture(const ScreenState& picture) {
   if (!pictures_) {
     draw();
     return;

@@ -35,7 +35,7 @@ std::string TerminalPicture::encode(const IndexedImage& scaled, const CellArea& 
   return out;
 }
 
-std::string TerminalPicture::update(const Picture& picture, const CellArea& area) {
+std::string TerminalPicture::update(const ScreenState& picture, const CellArea& area) {
   if (!shows_pictures(mode_)) return {};
   if (picture.plot == nullptr) {
     have_image_ = false;

@@ -47,7 +47,7 @@ class TerminalPicture {
   // the plot surface's picture over the area (nothing when it is the one
   // shown already); on the text screen, whatever takes an earlier picture
   // away. The cursor is left where it was.
-  std::string update(const Picture& picture, const CellArea& area);
+  std::string update(const ScreenState& picture, const CellArea& area);
   // The terminal lost the picture or changed its cells (a resize, a clear):
   // the next update sends it again, at the new cell size.
   void redraw_at(CellSize cell);

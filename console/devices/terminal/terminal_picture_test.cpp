@@ -14,14 +14,14 @@ namespace {
 struct Screens {
   TextScreen text;
   PlotSurface plot;
-  Picture on_plot() const {
-    Picture picture;
+  ScreenState on_plot() const {
+    ScreenState picture;
     picture.text = &text;
     picture.plot = &plot;
     return picture;
   }
-  Picture on_text() const {
-    Picture picture;
+  ScreenState on_text() const {
+    ScreenState picture;
     picture.text = &text;
     return picture;
   }

@@ -36,7 +36,7 @@ std::optional<std::string> ScriptDevice::poll_key() {
   return wait_key();
 }
 
-void ScriptDevice::show(const Picture& picture, ShowReason reason) {
+void ScriptDevice::show(const ScreenState& picture, ShowReason reason) {
   if (!is_wait(reason) && reason != ShowReason::ended) return;
   std::shared_ptr<const PlotSurface> plot;
   if (picture.plot != nullptr) plot = std::make_shared<const PlotSurface>(*picture.plot);

@@ -44,7 +44,7 @@ class ScriptDevice final : public Device {
 
   std::string wait_key() override;
   std::optional<std::string> poll_key() override;
-  void show(const Picture& picture, ShowReason reason) override;
+  void show(const ScreenState& picture, ShowReason reason) override;
   TimeOfDay time_of_day() override;
 
   const std::vector<Snapshot>& snapshots() const { return snapshots_; }

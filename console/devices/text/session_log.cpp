@@ -33,7 +33,7 @@ void SessionLog::note_failure() {
     failure_ = "cannot write the log file '" + path_ + "': " + (error != 0 ? std::strerror(error) : "an I/O error");
 }
 
-void SessionLog::write_screen(const Picture& picture) {
+void SessionLog::write_screen(const ScreenState& picture) {
   if (file_ == nullptr || picture.text == nullptr) return;
   const std::string text = grid_text(render(picture, glyphs_));
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) note_failure();

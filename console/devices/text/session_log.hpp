@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "picture.hpp"
+#include "screen_state.hpp"
 #include "cell_rendering.hpp"
 #include "row_log.hpp"
 
@@ -24,7 +24,7 @@ class SessionLog final : public RowLog {
 
   // One row of 80 characters.
   void write_row(std::string_view row) override;
-  void write_screen(const Picture& picture);
+  void write_screen(const ScreenState& picture);
   // Flushes and closes; false when something could not be written.
   bool close();
   // What went wrong, once close() said so: "cannot write the log file 'F': reason".

@@ -65,7 +65,7 @@ std::optional<std::string> TranscriptDevice::poll_key() {
   }
 }
 
-void TranscriptDevice::show(const Picture& picture, ShowReason reason) {
+void TranscriptDevice::show(const ScreenState& picture, ShowReason reason) {
   if (!is_wait(reason) && reason != ShowReason::ended) return;
   const std::string text = grid_text(render(picture, glyphs_));
   errno = 0;

@@ -17,7 +17,7 @@ class TranscriptDevice final : public Device {
 
   std::string wait_key() override;
   std::optional<std::string> poll_key() override;
-  void show(const Picture& picture, ShowReason reason) override;
+  void show(const ScreenState& picture, ShowReason reason) override;
   TimeOfDay time_of_day() override;
 
  private:

@@ -9,7 +9,7 @@ class TextScreen;
 class PlotSurface;
 struct ConsoleNotes;
 
-struct Picture {
+struct ScreenState {
   const TextScreen* text = nullptr;
   // Set while the plot surface is the current screen; its visual page is shown.
   const PlotSurface* plot = nullptr;
