@@ -1,14 +1,13 @@
 #include "launcher.hpp"
 
-#include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <span>
 
 #include "device_choice.hpp"
 #include "interrupt.hpp"
+#include "lab_settings.hpp"
 #include "picker.hpp"
 #include "picker_screen.hpp"
 #include "program_files.hpp"
@@ -35,11 +34,10 @@ std::optional<int> run_in_terminal(const catalogue::Program& program) {
   return std::nullopt;
 }
 
-int start_picker() {
-  std::setlocale(LC_ALL, "");
+int start_picker(const console::LabSettings& settings) {
   console::install_signal_handlers();
   PickerWorld world;
-  world.open_screen = [] { return console::open_terminal_screen(console::locale_plot_glyphs()); };
+  world.open_screen = [&] { return console::open_terminal_screen(settings.glyphs, settings.forced_graphics); };
   world.run_program = run_in_terminal;
   LauncherEnd end;
   try {
@@ -91,7 +89,8 @@ std::string launcher_help() {
          "\n"
          "Exit status:\n"
          "  0    the list was left or printed\n"
-         "  2    an unknown program name or option, or a TERM the terminal\n"
+         "  2    an unknown program name or option, a FOURIER_LAB_GRAPHICS or\n"
+         "       LAB_CODE_PATH value the programs refuse, or a TERM the terminal\n"
          "       database does not know\n"
          "  74   the list or this help could not be written\n"
          "  127  the program's file could not be started\n"
@@ -119,7 +118,20 @@ LauncherEnd run_picker_loop(const PickerWorld& world) {
 int run_launcher(int argc, char** argv) {
   const std::span<const char* const> arguments(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
   if (arguments.empty()) {
-    if (console::build_has_terminal() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return start_picker();
+    // The settings the programs refuse, the launcher refuses too.
+    const console::SettingsRead read = console::read_lab_settings();
+    if (!read.error.empty()) {
+      complain(read.error);
+      return 2;
+    }
+    bool picker = false;
+    try {
+      picker = console::can_draw_on_terminal();
+    } catch (const std::exception& error) {
+      complain(std::string("cannot use the terminal: ") + error.what());
+      return 2;
+    }
+    if (picker) return start_picker(read.settings);
     return console::print_text("fourier-lab", program_list());
   }
   const std::string_view first = arguments[0];

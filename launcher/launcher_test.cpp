@@ -276,6 +276,29 @@ TEST(LauncherBinary, RefusesUnknownNamesAndOptionsWithOneLine) {
   }
 }
 
+// A setting the programs refuse, the launcher refuses too, before anything runs.
+TEST(LauncherBinary, RefusesTheSettingsTheProgramsRefuse) {
+  const struct {
+    std::string setting;
+    std::string message;
+  } cases[] = {
+      {"FOURIER_LAB_GRAPHICS=bogus", "FOURIER_LAB_GRAPHICS must be kitty, sixel, braille or ascii\n"},
+      {"LAB_CODE_PATH=avx1024", "LAB_CODE_PATH must be sse2, avx2 or avx512\n"},
+      {"LAB_CODE_PATH=foo", "LAB_CODE_PATH must be sse2, avx2 or avx512\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun launcher = run_command(c.setting + " " + launcher_file + " </dev/null");
+    EXPECT_EQ(launcher.status, 2) << c.setting;
+    EXPECT_EQ(launcher.output, "fourier-lab: " + c.message) << c.setting;
+    const CommandRun program = run_command(c.setting + " " + LAB_BIN_DIR "/harmtab1 </dev/null");
+    EXPECT_EQ(program.status, 2) << c.setting;
+    EXPECT_EQ(program.output, "harmtab1: " + c.message) << c.setting;
+  }
+  // A path the processor runs is taken without a word.
+  const CommandRun sse2 = run_command("(printf '' | LAB_CODE_PATH=sse2 " LAB_BIN_DIR "/harmtab1 >/dev/null)");
+  EXPECT_EQ(sse2.output, "harmtab1: input ended while the program was waiting for it\n");
+}
+
 TEST(LauncherBinary, StartsAProgramByNameWithItsOptions) {
   const CommandRun run = run_command("printf 'N' | " + launcher_file + " recontab | head -c 4000");
   EXPECT_EQ(run.status, 0);

@@ -1,5 +1,6 @@
 #include "device_choice.hpp"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,10 +19,50 @@ namespace console {
 
 #if FOURIER_LAB_TERMINAL
 
+namespace {
+
+// A terminal that cannot place the cursor still reads one key at a time:
+// the transcript device on it, with the line discipline's line editing off
+// until the program ends (echo stays on, so that what is typed shows). The
+// attributes are held for the restore of every way out.
+class KeyByKeyTranscript final : public Device {
+ public:
+  KeyByKeyTranscript(PlotGlyphs glyphs) : transcript_(STDIN_FILENO, stdout, glyphs) {
+    termios original{};
+    if (tcgetattr(STDIN_FILENO, &original) != 0) return;
+    hold_terminal(STDIN_FILENO, STDOUT_FILENO, original);
+    termios keys = original;
+    keys.c_lflag &= static_cast<tcflag_t>(~ICANON);
+    keys.c_cc[VMIN] = 1;
+    keys.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &keys);
+    held_ = true;
+  }
+  ~KeyByKeyTranscript() override { close(); }
+
+  std::string wait_key() override { return transcript_.wait_key(); }
+  std::optional<std::string> poll_key() override { return transcript_.poll_key(); }
+  void show(const ScreenState& state, ShowReason reason) override { transcript_.show(state, reason); }
+  TimeOfDay time_of_day() override { return transcript_.time_of_day(); }
+  void close() override {
+    transcript_.close();
+    if (!held_) return;
+    held_ = false;
+    restore_terminal();
+    release_terminal();
+  }
+
+ private:
+  TranscriptDevice transcript_;
+  bool held_ = false;
+};
+
+}  // namespace
+
 bool build_has_terminal() { return true; }
 
 std::unique_ptr<Device> choose_device(const DeviceRequest& request) {
-  bool interactive = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+  const bool interactive = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   const terminal::TerminalType type = interactive ? terminal::terminal_type() : terminal::TerminalType::addressable;
   // Said before the terminal is asked anything, so that no question is
   // written to a terminal nothing is known of.
@@ -31,7 +72,7 @@ std::unique_ptr<Device> choose_device(const DeviceRequest& request) {
     // one after the other, as they are written through a pipe.
     std::fprintf(stderr, "%.*s: this terminal cannot place the cursor; the screens follow as text\n",
                  static_cast<int>(request.program.size()), request.program.data());
-    interactive = false;
+    return std::make_unique<KeyByKeyTranscript>(request.glyphs);
   }
   if (!interactive) return std::make_unique<TranscriptDevice>(STDIN_FILENO, stdout, request.glyphs);
   auto terminal_device = std::make_unique<TerminalDevice>(request.glyphs, request.forced_graphics);
@@ -39,7 +80,16 @@ std::unique_ptr<Device> choose_device(const DeviceRequest& request) {
   return terminal_device;
 }
 
-std::unique_ptr<Device> open_terminal_screen(PlotGlyphs glyphs) { return std::make_unique<TerminalDevice>(glyphs); }
+bool can_draw_on_terminal() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+  const terminal::TerminalType type = terminal::terminal_type();
+  if (type == terminal::TerminalType::unknown) throw std::runtime_error("the terminal type is unknown to curses");
+  return type == terminal::TerminalType::addressable;
+}
+
+std::unique_ptr<Device> open_terminal_screen(PlotGlyphs glyphs, std::optional<GraphicsMode> forced_graphics) {
+  return std::make_unique<TerminalDevice>(glyphs, forced_graphics);
+}
 
 DeviceWrapper keep_pictures(const std::string& directory, std::string_view program) {
   PictureFiles files(directory, std::string(program));
@@ -60,7 +110,9 @@ std::unique_ptr<Device> choose_device(const DeviceRequest& request) {
   return std::make_unique<TranscriptDevice>(STDIN_FILENO, stdout, request.glyphs);
 }
 
-std::unique_ptr<Device> open_terminal_screen(PlotGlyphs) {
+bool can_draw_on_terminal() { return false; }
+
+std::unique_ptr<Device> open_terminal_screen(PlotGlyphs, std::optional<GraphicsMode>) {
   throw std::runtime_error("this build has no terminal device");
 }
 

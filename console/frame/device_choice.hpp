@@ -34,9 +34,14 @@ struct DeviceRequest {
 // TERM the terminal database does not know).
 std::unique_ptr<Device> choose_device(const DeviceRequest& request);
 
-// The terminal device for the launcher's list of programs; throws
-// std::runtime_error when the terminal cannot be used, or the build has none.
-std::unique_ptr<Device> open_terminal_screen(PlotGlyphs glyphs);
+// Whether standard input and output are a terminal this build can draw on:
+// one whose type is known and that can place the cursor. Throws
+// std::runtime_error for a TERM the terminal database does not know.
+bool can_draw_on_terminal();
+
+// The terminal device for the launcher's list of programs, on a terminal it
+// can draw on; throws std::runtime_error when the build has none.
+std::unique_ptr<Device> open_terminal_screen(PlotGlyphs glyphs, std::optional<GraphicsMode> forced_graphics);
 
 // Puts a device that shows through another and keeps its screens.
 using DeviceWrapper = std::function<std::unique_ptr<Device>(std::unique_ptr<Device>)>;

@@ -15,16 +15,20 @@ constexpr std::string_view environment_help =
     "        dots or ASCII by the locale. A terminal that does not tell the size\n"
     "        of its cells in pixels is assumed to have cells of 10x20 pixels\n"
     "  LC_ALL, LC_CTYPE, LANG  without pictures, in a UTF-8 locale the plot\n"
-    "        surface is drawn in braille dots, in any other in ASCII characters\n";
+    "        surface is drawn in braille dots, in any other in ASCII characters\n"
+    "  LAB_CODE_PATH  sse2, avx2 or avx512: the vector instructions the FFT\n"
+    "        engines and the triangle's preparation use (every path gives the\n"
+    "        same numbers). Unset, the fastest this processor runs; a path it\n"
+    "        cannot run is lowered to that, and standard error says so\n";
 
 constexpr std::string_view exit_status_help =
     "Exit status:\n"
     "  0    the program ended through its own exit\n"
     "  1    \"Overflow\" or \"Division by zero\" stopped it\n"
-    "  2    a bad argument, option or FOURIER_LAB_GRAPHICS value, a TERM the\n"
-    "        terminal database does not know, a --pictures directory that\n"
-    "        cannot be made or written, or a --log file that cannot be opened;\n"
-    "        nothing ran\n"
+    "  2    a bad argument, option, FOURIER_LAB_GRAPHICS or LAB_CODE_PATH\n"
+    "        value, a TERM the terminal database does not know, a --pictures\n"
+    "        directory that cannot be made or written, or a --log file that\n"
+    "        cannot be opened; nothing ran\n"
     "  3    input ended while the program waited for it\n"
     "  70   an internal fault (a bug)\n"
     "  71   the system refused the memory the run needs (\"not enough memory\")\n"

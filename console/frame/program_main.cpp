@@ -18,6 +18,7 @@
 #include "device_choice.hpp"
 #include "graphics_mode.hpp"
 #include "interrupt.hpp"
+#include "lab_settings.hpp"
 #include "program_end.hpp"
 #include "program_help.hpp"
 #include "program_options.hpp"
@@ -129,8 +130,9 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), message.c_str());
     return 2;
   };
-  const GraphicsSetting graphics = graphics_setting(std::getenv(graphics_variable));
-  if (!graphics.error.empty()) return complain(std::string(graphics.error));
+  const SettingsRead settings_read = read_lab_settings();
+  if (!settings_read.error.empty()) return complain(settings_read.error);
+  const LabSettings& settings = settings_read.settings;
   DeviceWrapper keep_picture_files;
   if (!parsed.options.pictures_directory.empty()) {
     try {
@@ -140,20 +142,20 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     }
   }
 
-  std::setlocale(LC_ALL, "");
-  const PlotGlyphs glyphs = locale_plot_glyphs();
+  const PlotGlyphs glyphs = settings.glyphs;
   std::unique_ptr<SessionLog> log;
   if (!parsed.options.log_file.empty()) {
     std::string error;
     log = SessionLog::open(parsed.options.log_file, glyphs, error);
     if (!log) return complain(error);
   }
+  if (!settings.code_path_note.empty()) complain(settings.code_path_note);
   install_signal_handlers();
   RunResult result;
   {
     std::unique_ptr<Device> device;
     try {
-      device = choose_device(DeviceRequest{info.name, glyphs, graphics.forced});
+      device = choose_device(DeviceRequest{info.name, glyphs, settings.forced_graphics});
       if (keep_picture_files) device = keep_picture_files(std::move(device));
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%.*s: cannot use the terminal: %s\n", static_cast<int>(info.name.size()),

@@ -26,17 +26,24 @@ CodePath best_code_path() {
 
 CodePath lowered(CodePath wanted) { return code_path_runs_here(wanted) ? wanted : best_code_path(); }
 
-CodePath initial_code_path() {
-  const char* forced = std::getenv("LAB_CODE_PATH");
-  if (forced != nullptr) {
-    for (CodePath path : {CodePath::sse2, CodePath::avx2, CodePath::avx512})
-      if (code_path_name(path) == forced) return lowered(path);
-  }
-  return best_code_path();
+CodePathSetting read_code_path_setting() {
+  CodePathSetting setting;
+  setting.used = best_code_path();
+  const char* value = std::getenv("LAB_CODE_PATH");
+  if (value == nullptr || *value == '\0') return setting;
+  setting.value = value;
+  setting.known = false;
+  for (CodePath path : {CodePath::sse2, CodePath::avx2, CodePath::avx512})
+    if (code_path_name(path) == value) {
+      setting.known = true;
+      setting.lowered = !code_path_runs_here(path);
+      setting.used = lowered(path);
+    }
+  return setting;
 }
 
 std::atomic<CodePath>& current() {
-  static std::atomic<CodePath> path{initial_code_path()};
+  static std::atomic<CodePath> path{code_path_setting().used};
   return path;
 }
 
@@ -64,6 +71,11 @@ std::vector<CodePath> runnable_code_paths() {
 }
 
 CodePath active_code_path() { return current().load(std::memory_order_relaxed); }
+
+const CodePathSetting& code_path_setting() {
+  static const CodePathSetting setting = read_code_path_setting();
+  return setting;
+}
 
 void force_code_path(CodePath path) { current().store(lowered(path), std::memory_order_relaxed); }
 

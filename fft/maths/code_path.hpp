@@ -5,7 +5,8 @@
 //
 // The environment variable LAB_CODE_PATH (sse2, avx2 or avx512) forces a
 // path, so that the whole suite's tests can be run on each one; a path the
-// processor cannot run is lowered to the best one it can.
+// processor cannot run is lowered to the best one it can. The programs
+// refuse any other value at start-up.
 
 #include <string_view>
 #include <vector>
@@ -27,5 +28,14 @@ CodePath active_code_path();
 
 // A test hook: use this path from now on (lowered as above).
 void force_code_path(CodePath path);
+
+// LAB_CODE_PATH as the process found it, read once, on first use.
+struct CodePathSetting {
+  const char* value = nullptr;  // as set; nothing when unset or empty
+  bool known = true;            // false: not sse2, avx2 or avx512
+  bool lowered = false;         // a path this processor cannot run
+  CodePath used = CodePath::sse2;
+};
+const CodePathSetting& code_path_setting();
 
 }  // namespace fft

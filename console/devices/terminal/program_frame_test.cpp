@@ -37,6 +37,35 @@ TEST(TerminalType, ATerminalThatCannotPlaceTheCursorGetsTheScreensAsText) {
   EXPECT_EQ(run.output.find("\x1b["), std::string::npos);  // no cursor addressing at all
 }
 
+// FOURIER_LAB_GRAPHICS forces the mode for the programs and the launcher
+// alike, and then the terminal is asked nothing.
+TEST(Settings, AForcedModeAsksTheTerminalNothingInTheProgramsAndTheLauncher) {
+  const std::string kitty_question = "\x1b_Gi=31";
+  for (const char* forced : {"ascii", ""}) {
+    ::setenv("FOURIER_LAB_GRAPHICS", forced, 1);
+    const auto program = testing::run_binary_in_pty({24, 80, "xterm"}, bin + "/sersum1", {}, {"5\r"});
+    const auto launcher = testing::run_binary_in_pty({24, 80, "xterm"}, bin + "/fourier-lab", {}, {"q"});
+    ::unsetenv("FOURIER_LAB_GRAPHICS");
+    ASSERT_TRUE(program.finished && launcher.finished) << forced;
+    EXPECT_EQ(program.reported, "0") << forced;
+    EXPECT_EQ(launcher.reported, "0") << forced;
+    const bool asked = *forced == '\0';
+    EXPECT_EQ(program.output.find(kitty_question) != std::string::npos, asked) << forced;
+    EXPECT_EQ(launcher.output.find(kitty_question) != std::string::npos, asked) << forced;
+  }
+}
+
+// No cursor addressing is no reason for line-buffered keys: each key is
+// read as it is typed, without waiting for Enter, and the terminal is given
+// back with its line editing on.
+TEST(TerminalType, ATerminalThatCannotPlaceTheCursorStillReadsOneKeyAtATime) {
+  // harmtab1's MORE (Y/N)? takes one key: N alone ends it, no Enter needed.
+  const auto run = testing::run_binary_in_pty({24, 80, "dumb"}, bin + "/harmtab1", {}, {"N"});
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.reported, "0");
+  EXPECT_NE(run.output.find("MORE (Y/N)?"), std::string::npos);
+}
+
 TEST(TerminalType, AnUnknownTerminalTypeIsNamedAsSuch) {
   const auto run = testing::run_binary_in_pty({24, 80, "no-such-terminal-type"}, bin + "/sersum1", {}, {});
   ASSERT_TRUE(run.finished);

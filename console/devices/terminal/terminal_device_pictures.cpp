@@ -50,14 +50,11 @@ CellArea TerminalDevice::picture_area() const {
 }
 
 void TerminalDevice::choose_graphics(std::optional<GraphicsMode> forced) {
+  // The device choice has made sure the terminal takes escape sequences:
+  // it is asked unless the mode is forced.
   GraphicsMode mode = GraphicsMode::braille;
-  const char* terminal_type = std::getenv("TERM");
-  const bool dumb = terminal_type == nullptr || *terminal_type == '\0' || std::string_view(terminal_type) == "dumb";
   if (forced) {
     mode = *forced;
-  } else if (dumb) {
-    // A terminal that knows no escape sequences would print the questions.
-    mode = console::choose_graphics(TerminalAnswers{}, glyphs_);
   } else {
     answers_ = ask_terminal(STDIN_FILENO, STDOUT_FILENO, answer_limit);
     asked_terminal_ = true;
