@@ -60,7 +60,7 @@ TerminalDevice::TerminalDevice(PlotGlyphs glyphs, std::optional<GraphicsMode> fo
   termios original{};
   tcgetattr(STDIN_FILENO, &original);
   hold_terminal(STDIN_FILENO, STDOUT_FILENO, original);
-  choose_graphics(forced);
+  set_up_graphics(forced);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     release_terminal();

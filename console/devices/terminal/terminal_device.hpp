@@ -51,7 +51,7 @@ class TerminalDevice final : public Device {
   static bool has_alternate_screen();
 
   // --- Pictures of the plot surface (kitty graphics, sixel) ----------------
-  void choose_graphics(std::optional<GraphicsMode> forced);
+  void set_up_graphics(std::optional<GraphicsMode> forced);
   void start_pictures(GraphicsMode mode);
   // A report of the terminal read among the keys: an answer to the start-up
   // questions that came after their wait is used all the same.

@@ -49,7 +49,7 @@ CellArea TerminalDevice::picture_area() const {
   return picture_cells(pictures_->mode(), area, LINES);
 }
 
-void TerminalDevice::choose_graphics(std::optional<GraphicsMode> forced) {
+void TerminalDevice::set_up_graphics(std::optional<GraphicsMode> forced) {
   // The device choice has made sure the terminal takes escape sequences:
   // it is asked unless the mode is forced.
   GraphicsMode mode = GraphicsMode::braille;
@@ -58,7 +58,7 @@ void TerminalDevice::choose_graphics(std::optional<GraphicsMode> forced) {
   } else {
     answers_ = ask_terminal(STDIN_FILENO, STDOUT_FILENO, answer_limit);
     asked_terminal_ = true;
-    mode = console::choose_graphics(answers_, glyphs_);
+    mode = choose_graphics(answers_, glyphs_);
     typed_during_start_ = answers_.typed;
   }
   glyphs_ = cell_glyphs(mode, glyphs_);
@@ -76,7 +76,7 @@ void TerminalDevice::take_late_answer(std::string_view report) {
   if (!asked_terminal_) return;
   take_reply(answers_, report);
   if (!pictures_) {
-    const GraphicsMode mode = console::choose_graphics(answers_, glyphs_);
+    const GraphicsMode mode = choose_graphics(answers_, glyphs_);
     if (!shows_pictures(mode)) return;
     start_pictures(mode);
   } else {
