@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <csignal>
 #include <clocale>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "program_main.hpp"
 #include "terminal_device.hpp"
@@ -17,7 +20,10 @@
 namespace console::testing {
 namespace {
 
-constexpr auto pause_between_chunks = std::chrono::milliseconds(80);
+// How long the program must have been waiting, with every typed byte read,
+// before the next chunk is typed: longer than the device's wait after an
+// ESC for the rest of a sequence, so that each chunk is one key.
+constexpr auto quiet_before_typing = std::chrono::milliseconds(60);
 
 // Reads what the terminal is sent until `until`, or until the child ends.
 bool drain(int master, std::string& output, std::chrono::steady_clock::time_point until) {
@@ -33,12 +39,57 @@ bool drain(int master, std::string& output, std::chrono::steady_clock::time_poin
   }
 }
 
+// The bytes typed that the program has not read yet, seen from its side of
+// the pseudo-terminal.
+int unread_input(int master) {
+  const char* name = ::ptsname(master);
+  if (name == nullptr) return 0;
+  const int side = ::open(name, O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  if (side < 0) return 0;
+  int queued = 0;
+  if (::ioctl(side, FIONREAD, &queued) != 0) queued = 0;
+  ::close(side);
+  return queued;
+}
+
+// The state letter of the process: 'S' while it sleeps (waiting for a key,
+// or for anything else), 'R' while it runs, 'Z' once it has ended.
+char process_state(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t end_of_name = line.rfind(')');
+  return end_of_name != std::string::npos && end_of_name + 2 < line.size() ? line[end_of_name + 2] : 'Z';
+}
+
+// Waits until the program has read all that was typed and has slept for a
+// while since, however slow the machine; false when it has ended.
+bool wait_until_waiting(int master, pid_t child, std::string& output) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool waiting = false;
+  auto waiting_since = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() < give_up) {
+    const auto now = std::chrono::steady_clock::now();
+    const char state = process_state(child);
+    if (state == 'Z' || state == 'X') return false;
+    if (state == 'S' && unread_input(master) == 0) {
+      if (!waiting) waiting_since = now;
+      waiting = true;
+      if (now - waiting_since >= quiet_before_typing) return true;
+    } else {
+      waiting = false;
+    }
+    if (!drain(master, output, now + std::chrono::milliseconds(5))) return false;
+  }
+  return true;
+}
+
 PtyRun drive(int master, pid_t child, int report_fd, const std::vector<std::string>& typed,
              std::chrono::milliseconds longest_run = std::chrono::seconds(10)) {
   PtyRun run;
   bool alive = true;
   for (const std::string& chunk : typed) {
-    alive = drain(master, run.output, std::chrono::steady_clock::now() + pause_between_chunks);
+    alive = wait_until_waiting(master, child, run.output);
     if (!alive) break;
     [[maybe_unused]] ssize_t written = ::write(master, chunk.data(), chunk.size());
   }

@@ -33,9 +33,10 @@ struct PtyRun {
 // The body runs in a child process; `report` hands a text back to the test.
 using PtyBody = std::function<void(Console& con, const std::function<void(const std::string&)>& report)>;
 
-// Each chunk of typed bytes is written after a short pause, so that the
-// device reads each as one key or one escape sequence; an empty chunk is
-// one more pause.
+// Each chunk of typed bytes is written once the program has read the ones
+// before and has been waiting a while since (its state, not a fixed time,
+// so a loaded machine does not change what it reads): the device reads each
+// chunk as one key or one escape sequence. An empty chunk is one more such wait.
 PtyRun run_in_pty(const PtyOptions& options, const std::vector<std::string>& typed, const PtyBody& body);
 
 // One step of a fake terminal's part in a run. wait_for: until the
