@@ -45,6 +45,22 @@ std::string read_all(int fd) {
   return text;
 }
 
+// The keyboard's signals as a terminal gives them: a test run as a
+// background job starts with SIGINT and SIGQUIT ignored, and a program that
+// finds them ignored (nohup) rightly leaves them so.
+struct DefaultSignals {
+  DefaultSignals() {
+    posix_spawnattr_init(&attributes);
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) sigaddset(&set, signal);
+    posix_spawnattr_setsigdefault(&attributes, &set);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  }
+  ~DefaultSignals() { posix_spawnattr_destroy(&attributes); }
+  posix_spawnattr_t attributes;
+};
+
 // Runs the test program with its standard input and output as asked.
 Ended run_program(Input input, Output output, const std::string& keys = "", const char* argument = nullptr) {
   posix_spawn_file_actions_t actions;
@@ -77,7 +93,8 @@ Ended run_program(Input input, Output output, const std::string& keys = "", cons
   // A reader that has gone: writing to the pipe raises SIGPIPE.
   if (output == Output::no_reader) close(out_pipe[0]);
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
+  DefaultSignals signals;
+  const int spawned = posix_spawn(&pid, program, &actions, &signals.attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(key_pipe[0]);
   close(out_pipe[1]);
@@ -233,7 +250,8 @@ TEST(StreamEnds, ASignalDuringAWriteWinsOverTheFailedWriteAndTheEndOfInput) {
   char program[] = LAB_WAITING_PROGRAM;
   char* argv[] = {program, nullptr};
   pid_t pid = -1;
-  ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
+  DefaultSignals signals;
+  ASSERT_EQ(posix_spawn(&pid, program, &actions, &signals.attributes, argv, environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   close(keys[0]);
   close(screen[1]);
@@ -257,6 +275,7 @@ TEST(StreamEnds, ASignalDuringAWriteWinsOverTheFailedWriteAndTheEndOfInput) {
 TEST(StreamEndsDeathTest, TheTranscriptLooksForASignalBeforeReportingTheEndOfInput) {
   EXPECT_EXIT(
       {
+        signal(SIGINT, SIG_DFL);  // as a terminal gives it, even to a test run in the background
         install_signal_handlers();
         raise(SIGINT);
         int keys[2];

@@ -40,6 +40,9 @@ class PtyProgram {
       setenv("TERM", "xterm", 1);
       const rlimit no_core{0, 0};  // the abort below must not leave a core file
       setrlimit(RLIMIT_CORE, &no_core);
+      // The keyboard's signals as a terminal gives them, even to a test run
+      // in the background, which starts with SIGINT and SIGQUIT ignored.
+      for (int sent : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) signal(sent, SIG_DFL);
       if (ignore_hangup) signal(SIGHUP, SIG_IGN);
       execl(LAB_WAITING_PROGRAM, LAB_WAITING_PROGRAM, static_cast<char*>(nullptr));
       _exit(127);
