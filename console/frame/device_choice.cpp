@@ -57,35 +57,42 @@ class KeyByKeyTranscript final : public Device {
   bool held_ = false;
 };
 
+// What standard input and output are: not a terminal, or a terminal of a
+// known type, addressable or not. An unknown type is said before the
+// terminal is asked anything, so that no question is written to a terminal
+// nothing is known of.
+enum class Standard { not_a_terminal, addressable, cannot_address_cursor };
+
+Standard standard_streams() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return Standard::not_a_terminal;
+  switch (terminal::terminal_type()) {
+    case terminal::TerminalType::unknown: throw std::runtime_error("the terminal type is unknown to curses");
+    case terminal::TerminalType::cannot_address_cursor: return Standard::cannot_address_cursor;
+    case terminal::TerminalType::addressable: break;
+  }
+  return Standard::addressable;
+}
+
 }  // namespace
 
 bool build_has_terminal() { return true; }
 
 std::unique_ptr<Device> choose_device(const DeviceRequest& request) {
-  const bool interactive = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-  const terminal::TerminalType type = interactive ? terminal::terminal_type() : terminal::TerminalType::addressable;
-  // Said before the terminal is asked anything, so that no question is
-  // written to a terminal nothing is known of.
-  if (type == terminal::TerminalType::unknown) throw std::runtime_error("the terminal type is unknown to curses");
-  if (type == terminal::TerminalType::cannot_address_cursor) {
+  const Standard streams = standard_streams();
+  if (streams == Standard::cannot_address_cursor) {
     // A terminal that cannot place the cursor still shows the screens
     // one after the other, as they are written through a pipe.
     std::fprintf(stderr, "%.*s: this terminal cannot place the cursor; the screens follow as text\n",
                  static_cast<int>(request.program.size()), request.program.data());
     return std::make_unique<KeyByKeyTranscript>(request.glyphs);
   }
-  if (!interactive) return std::make_unique<TranscriptDevice>(STDIN_FILENO, stdout, request.glyphs);
+  if (streams == Standard::not_a_terminal) return std::make_unique<TranscriptDevice>(STDIN_FILENO, stdout, request.glyphs);
   auto terminal_device = std::make_unique<TerminalDevice>(request.glyphs, request.forced_graphics);
   terminal_device->set_program_name(request.program);
   return terminal_device;
 }
 
-bool can_draw_on_terminal() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
-  const terminal::TerminalType type = terminal::terminal_type();
-  if (type == terminal::TerminalType::unknown) throw std::runtime_error("the terminal type is unknown to curses");
-  return type == terminal::TerminalType::addressable;
-}
+bool can_draw_on_terminal() { return standard_streams() == Standard::addressable; }
 
 std::unique_ptr<Device> open_terminal_screen(PlotGlyphs glyphs, std::optional<GraphicsMode> forced_graphics) {
   return std::make_unique<TerminalDevice>(glyphs, forced_graphics);

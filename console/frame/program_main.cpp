@@ -126,8 +126,18 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     return print_text(info.name, std::string(info.name) + " (fourier lab) " + std::string(suite_version()) + "\n");
   }
 
-  auto complain = [&](const std::string& message) {
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), message.c_str());
+  // Each line of a message, after the program's name.
+  const auto say = [&](std::string_view message) {
+    while (!message.empty()) {
+      const std::size_t end = std::min(message.find('\n'), message.size());
+      std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(info.name.size()), info.name.data(), static_cast<int>(end),
+                   message.data());
+      message.remove_prefix(std::min(end + 1, message.size()));
+    }
+  };
+  // A bad argument or setting: said, and nothing runs.
+  const auto complain = [&](const std::string& message) {
+    say(message);
     return 2;
   };
   const SettingsRead settings_read = read_lab_settings();
@@ -149,7 +159,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
     log = SessionLog::open(parsed.options.log_file, glyphs, error);
     if (!log) return complain(error);
   }
-  if (!settings.code_path_note.empty()) complain(settings.code_path_note);
+  say(settings.code_path_note);
   install_signal_handlers();
   RunResult result;
   {
@@ -158,11 +168,9 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
       device = choose_device(DeviceRequest{info.name, glyphs, settings.forced_graphics});
       if (keep_picture_files) device = keep_picture_files(std::move(device));
     } catch (const std::exception& error) {
-      std::fprintf(stderr, "%.*s: cannot use the terminal: %s\n", static_cast<int>(info.name.size()),
-                   info.name.data(), error.what());
       // The terminal is named by the environment (TERM): a bad environment
       // value, found before anything ran.
-      return 2;
+      return complain(std::string("cannot use the terminal: ") + error.what());
     }
     result = run_on_device(*device, body, log.get());
     // Nothing may cut the restore of the terminal short; a signal now waits
@@ -173,15 +181,6 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const ProgramBod
   }
   if (is_input_or_output_failure(result.status))
     if (const int signal = ending_signal(); signal != 0) result = RunResult{128 + signal, {}};
-  // Each line of a message, after the program's name.
-  const auto say = [&](std::string_view message) {
-    while (!message.empty()) {
-      const std::size_t end = std::min(message.find('\n'), message.size());
-      std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(info.name.size()), info.name.data(), static_cast<int>(end),
-                   message.data());
-      message.remove_prefix(std::min(end + 1, message.size()));
-    }
-  };
   say(result.message);
   // A log that could not be written is always said; it changes the status
   // of a run that would otherwise have ended well or at the end of input,

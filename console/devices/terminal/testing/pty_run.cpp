@@ -40,15 +40,10 @@ bool drain(int master, std::string& output, std::chrono::steady_clock::time_poin
 }
 
 // The bytes typed that the program has not read yet, seen from its side of
-// the pseudo-terminal.
-int unread_input(int master) {
-  const char* name = ::ptsname(master);
-  if (name == nullptr) return 0;
-  const int side = ::open(name, O_RDONLY | O_NOCTTY | O_NONBLOCK);
-  if (side < 0) return 0;
+// the pseudo-terminal (opened for the asking, never read).
+int unread_input(int program_side) {
   int queued = 0;
-  if (::ioctl(side, FIONREAD, &queued) != 0) queued = 0;
-  ::close(side);
+  if (program_side < 0 || ::ioctl(program_side, FIONREAD, &queued) != 0) queued = 0;
   return queued;
 }
 
@@ -66,22 +61,40 @@ char process_state(pid_t pid) {
 // while since, however slow the machine; false when it has ended.
 bool wait_until_waiting(int master, pid_t child, std::string& output) {
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const char* name = ::ptsname(master);
+  const int program_side = name != nullptr ? ::open(name, O_RDONLY | O_NOCTTY | O_NONBLOCK) : -1;
   bool waiting = false;
   auto waiting_since = std::chrono::steady_clock::now();
-  while (std::chrono::steady_clock::now() < give_up) {
+  // Held only while waiting: once the program has gone, its side must close
+  // so that reading ours ends.
+  bool alive = true;
+  bool ready = false;
+  while (alive && !ready && std::chrono::steady_clock::now() < give_up) {
     const auto now = std::chrono::steady_clock::now();
     const char state = process_state(child);
-    if (state == 'Z' || state == 'X') return false;
-    if (state == 'S' && unread_input(master) == 0) {
+    if (state == 'Z' || state == 'X') {
+      alive = false;
+      break;
+    }
+    if (state == 'S' && unread_input(program_side) == 0) {
       if (!waiting) waiting_since = now;
       waiting = true;
-      if (now - waiting_since >= quiet_before_typing) return true;
+      ready = now - waiting_since >= quiet_before_typing;
     } else {
       waiting = false;
     }
-    if (!drain(master, output, now + std::chrono::milliseconds(5))) return false;
+    if (!ready) alive = drain(master, output, now + std::chrono::milliseconds(5));
   }
-  return true;
+  if (program_side >= 0) ::close(program_side);
+  return alive;
+}
+
+void write_all(int master, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(master, bytes.data(), bytes.size());
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
 }
 
 PtyRun drive(int master, pid_t child, int report_fd, const std::vector<std::string>& typed,
@@ -91,7 +104,7 @@ PtyRun drive(int master, pid_t child, int report_fd, const std::vector<std::stri
   for (const std::string& chunk : typed) {
     alive = wait_until_waiting(master, child, run.output);
     if (!alive) break;
-    [[maybe_unused]] ssize_t written = ::write(master, chunk.data(), chunk.size());
+    write_all(master, chunk);
   }
   const auto deadline = std::chrono::steady_clock::now() + longest_run;
   while (alive && std::chrono::steady_clock::now() < deadline) alive = drain(master, run.output, deadline);
@@ -109,14 +122,6 @@ PtyRun drive(int master, pid_t child, int report_fd, const std::vector<std::stri
   }
   ::close(master);
   return run;
-}
-
-void write_all(int master, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(master, bytes.data(), bytes.size());
-    if (written <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
 }
 
 // Plays the steps; false when the child went away meanwhile.
